@@ -1,0 +1,150 @@
+#include "tagtext.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+using core::BuildFontTag;
+using core::BuildLinkTag;
+
+constexpr std::u16string_view q = u"\"";
+
+struct FontCase {
+    const char* name;
+    std::u16string text;
+    std::int32_t size;
+    std::u16string color;
+    std::u16string expected;
+};
+
+class FontTag : public testing::TestWithParam<FontCase> {};
+
+TEST_P(FontTag, JoinsPiecesInOrder)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(BuildFontTag(c.text, c.size, c.color, q), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, FontTag,
+    testing::Values(
+        FontCase{"size0_gives_2", u"abc", 0, u"black",
+                 u"<FONT size=\"2\" color=\"black\">abc</FONT>"},
+        FontCase{"size1", u"x", 1, u"blue", u"<FONT size=\"3\" color=\"blue\">x</FONT>"},
+        FontCase{"size2", u"x", 2, u"red", u"<FONT size=\"4\" color=\"red\">x</FONT>"},
+        FontCase{"size3_red", u"x", 3, u"red", u"<FONT size=\"5\" color=\"red\">x</FONT>"},
+        FontCase{"size4", u"x", 4, u"yellow", u"<FONT size=\"6\" color=\"yellow\">x</FONT>"},
+        FontCase{"size5", u"x", 5, u"white", u"<FONT size=\"7\" color=\"white\">x</FONT>"},
+        FontCase{"empty_text", u"", 0, u"black", u"<FONT size=\"2\" color=\"black\"></FONT>"},
+        FontCase{"markup_unescaped", u"<b>&amp;\"</b>", 3, u"red",
+                 u"<FONT size=\"5\" color=\"red\"><b>&amp;\"</b></FONT>"},
+        FontCase{"japanese", u"もこ・ぱれっと", 1, u"blue",
+                 u"<FONT size=\"3\" color=\"blue\">もこ・ぱれっと</FONT>"},
+        FontCase{"surrogate_pair", u"\U0001F600𠮷", 2, u"red",
+                 u"<FONT size=\"4\" color=\"red\">\U0001F600𠮷</FONT>"},
+        FontCase{"lone_surrogate_and_nul", std::u16string{u'a', 0xD800, 0, u'b'}, 0, u"black",
+                 u"<FONT size=\"2\" color=\"black\">" + std::u16string{u'a', 0xD800, 0, u'b'} +
+                     u"</FONT>"},
+        FontCase{"custom_colour", u"x", 0, u"&HFF00000000",
+                 u"<FONT size=\"2\" color=\"&HFF00000000\">x</FONT>"},
+        FontCase{"int32_max_no_overflow", u"", std::numeric_limits<std::int32_t>::max(), u"red",
+                 u"<FONT size=\"2147483649\" color=\"red\"></FONT>"},
+        FontCase{"int32_min", u"", std::numeric_limits<std::int32_t>::min(), u"red",
+                 u"<FONT size=\"-2147483646\" color=\"red\"></FONT>"},
+        FontCase{"minus2_gives_0", u"", -2, u"red", u"<FONT size=\"0\" color=\"red\"></FONT>"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(FontTagQuote, EveryQuoteMarkIsTheArgument)
+{
+    EXPECT_EQ(BuildFontTag(u"t", 1, u"red", u"'"), u"<FONT size='3' color='red'>t</FONT>");
+}
+
+struct LinkCase {
+    const char* name;
+    std::u16string text;
+    std::u16string address;
+    std::u16string expected;
+};
+
+class LinkTag : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(LinkTag, JoinsPiecesInOrder)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(BuildLinkTag(c.text, c.address, q), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, LinkTag,
+    testing::Values(
+        LinkCase{"initial_address", u"", u"http://", u"<A href=\"http://\"></A>"},
+        LinkCase{"text_and_address", u"top", u"http://example.jp/",
+                 u"<A href=\"http://example.jp/\">top</A>"},
+        LinkCase{"empty_address", u"x", u"", u"<A href=\"\">x</A>"},
+        LinkCase{"markup_unescaped", u"<i>a&b</i>", u"a\"b<c>",
+                 u"<A href=\"a\"b<c>\"><i>a&b</i></A>"},
+        LinkCase{"japanese_and_surrogates", u"日本語\U0001F600", u"http://例え.jp/𠮷",
+                 u"<A href=\"http://例え.jp/𠮷\">日本語\U0001F600</A>"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(SizeChoiceTable, PointSizesAndNumbersPerButton)
+{
+    const int points[] = {9, 12, 14, 19, 33};
+    for (std::size_t i = 0; i < core::SizeChoice.size(); ++i) {
+        const auto& row = core::SizeChoice[i];
+        EXPECT_EQ(row.option, static_cast<int>(i) + 1);
+        EXPECT_EQ(row.sizeNumber, static_cast<int>(i) + 1);
+        EXPECT_EQ(row.caption, std::u16string(1, static_cast<char16_t>(u'1' + i)));
+        EXPECT_EQ(row.previewPoints, points[i]);
+    }
+}
+
+struct ColorCase {
+    const char* name;
+    int option;
+    core::ColorValue swatch;
+    core::ColorValue preview;
+    std::u16string text;
+};
+
+class ColorChoiceRow : public testing::TestWithParam<ColorCase> {};
+
+TEST_P(ColorChoiceRow, PreviewColourAndColourText)
+{
+    const auto& c = GetParam();
+    const core::ColorRow* row = nullptr;
+    for (const auto& r : core::ColorChoice)
+        if (r.option == c.option)
+            row = &r;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->shape, c.option - 6);
+    EXPECT_EQ(row->PreviewColor(c.swatch), c.preview);
+    EXPECT_EQ(row->ColorText(c.swatch), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ColorChoiceRow,
+    testing::Values(
+        // The fixed rows ignore the swatch's fill; the custom row reads it.
+        ColorCase{"blue", 7, 0x123456, 0x00FF0000, u"blue"},
+        ColorCase{"red", 8, 0x123456, 0x000000FF, u"red"},
+        ColorCase{"yellow", 9, 0x123456, 0x0000FFFF, u"yellow"},
+        ColorCase{"white", 10, 0x123456, 0x00FFFFFF, u"white"},
+        ColorCase{"black", 11, 0x123456, 0x00000000, u"black"},
+        ColorCase{"custom_white", 12, 0x00FFFFFF, 0x00FFFFFF, u"&HFF00FF00FF"},
+        ColorCase{"custom_red", 12, 0x000000FF, 0x000000FF, u"&HFF00000000"},
+        ColorCase{"custom_black", 12, 0x00000000, 0x00000000, u"&H0000000000"},
+        ColorCase{"custom_mixed", 12, 0x00123456, 0x00123456, u"&H5600340012"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(CustomColorText, OnlyTheLow24BitsCount)
+{
+    EXPECT_EQ(core::CustomColorText(0xFF123456u), u"&H5600340012");
+    EXPECT_EQ(core::CustomColorText(0x80000000u), u"&H0000000000");
+}
+
+}  // namespace

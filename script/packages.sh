@@ -1,0 +1,45 @@
+# Sourced by script/run and script/test: installs the Debian packages that are missing,
+# and touches neither the network nor the system when nothing is.
+
+# What building the program needs.
+MOKO_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
+    libgtest-dev libbenchmark-dev)
+# What running it needs beyond the toolkit: the Japanese face and the toolkit's own
+# Japanese texts, and xdpyinfo to tell whether there is a display at all.
+MOKO_RUN_PACKAGES=(fonts-ipafont-gothic qt6-translations-l10n x11-utils)
+# What the tests need: a private X display with a window manager, tools that act and
+# read as a user and another program would, a browser, and the packaging checks.
+MOKO_TEST_PACKAGES=(xvfb openbox xdotool xclip wmctrl imagemagick chromium
+    desktop-file-utils appstream dpkg-dev file)
+
+moko_missing_packages() {
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+            printf '%s\n' "$package"
+        fi
+    done
+}
+
+# moko_ensure_packages PACKAGE...: installs those that are missing, or stops with the
+# exact command to run when this user cannot install them.
+moko_ensure_packages() {
+    local missing
+    mapfile -t missing < <(moko_missing_packages "$@")
+    [ "${#missing[@]}" -eq 0 ] && return 0
+
+    local install=(apt-get install -y -q --no-install-recommends "${missing[@]}")
+    local as=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+            as=(sudo -n)
+        else
+            echo "These Debian packages are missing. Install them, then run this again:" >&2
+            echo "  sudo apt-get update && sudo ${install[*]}" >&2
+            return 1
+        fi
+    fi
+    echo "Installing missing packages: ${missing[*]}"
+    "${as[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q &&
+        "${as[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"
+}

@@ -1,0 +1,50 @@
+#include "application.h"
+
+#include <QtCore/QLibraryInfo>
+#include <QtCore/QSettings>
+#include <QtCore/QTranslator>
+#include <QtGui/QIcon>
+#include <QtWidgets/QApplication>
+
+#include "fonts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+namespace {
+
+void LoadToolkitTranslation(QApplication& app)
+{
+    // The translator lives as long as the application.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(u"qtbase_ja"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+void KeepNoSettings()
+{
+    // The program keeps no settings, but Qt's colour dialog saves its custom colours into
+    // the user's settings when the program ends. Point the user scope at a place that can
+    // never be created, so that nothing reaches the disk.
+    const QString nowhere = u"/dev/null/mokopalette"_s;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
+}
+
+}  // namespace
+
+void PrepareApplication(QApplication& app)
+{
+    KeepNoSettings();
+    InstallJapaneseFace();
+    QApplication::setFont(MakeFont(kDefaultFont));
+    LoadToolkitTranslation(app);
+    QIcon icon;
+    for (const auto* file : {u":/mokopalette/icon-16.png", u":/mokopalette/icon-32.png",
+                             u":/mokopalette/icon-64.png"})
+        icon.addFile(QString::fromUtf16(file));
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(u"mokopalette"_s);
+}
+
+}  // namespace ui

@@ -1,0 +1,104 @@
+#include "form.h"
+
+#include <QtGui/QCloseEvent>
+
+#include <algorithm>
+
+#include "controls.h"
+
+namespace ui {
+
+Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips)
+    : clientSize_(TwipsToPixels(clientWidthTwips), TwipsToPixels(clientHeightTwips))
+{
+    setWindowTitle(caption);
+    resize(clientSize_);
+}
+
+Form::~Form() = default;
+
+void Form::Show()
+{
+    if (!IsLoaded())
+        Load();
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::Unload()
+{
+    close();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    DropControls();
+    event->accept();
+}
+
+void Form::Load()
+{
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setGeometry({{0, 0}, clientSize_});
+    // Pointer moves over the bare client area belong to the window itself.
+    client_->setMouseTracking(true);
+    BuildControls();
+    ApplyTabOrder();
+    client_->show();
+    FormLoad();
+}
+
+void Form::Register(QWidget* control, const QString& name, const TwipRect& rect, int tabIndex,
+                    std::function<void()> forget)
+{
+    control->setObjectName(name);
+    control->setGeometry(ToPixels(rect));
+    control->lower();
+    if (tabIndex >= 0)
+        tabOrder_.emplace_back(tabIndex, control);
+    forget_.push_back(std::move(forget));
+}
+
+void Form::ApplyTabOrder()
+{
+    std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QWidget* previous = nullptr;
+    QWidget* first = nullptr;
+    for (const auto& [index, control] : tabOrder_) {
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+        if (!first && (control->focusPolicy() & Qt::TabFocus) && control->isEnabled() &&
+            !control->isHidden())
+            first = control;
+    }
+    tabOrder_.clear();
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::DropControls()
+{
+    if (!client_)
+        return;
+    for (auto* timer : client_->findChildren<IntervalTimer*>())
+        timer->SetEnabled(false);
+    // The controls may be inside their own event handler now (END closes the menu from
+    // its click), so they are cut off from the window at once and deleted afterwards.
+    for (QObject* object : client_->findChildren<QObject*>())
+        object->disconnect(this);
+    client_->hide();
+    client_->setParent(nullptr);
+    client_->deleteLater();
+    client_ = nullptr;
+    for (const auto& forget : forget_)
+        forget();
+    forget_.clear();
+}
+
+}  // namespace ui

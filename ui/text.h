@@ -1,0 +1,29 @@
+#pragma once
+
+// QString and the core's UTF-16 strings hold the same code units, so text crosses
+// between them by copy at most, never by re-encoding.
+
+#include <QtCore/QString>
+#include <QtCore/QStringView>
+
+#include <string_view>
+
+namespace ui {
+
+inline std::u16string_view View(const QString& text)
+{
+    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
+}
+
+inline QString ToQString(std::u16string_view text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+// Equal texts; two handles of one shared buffer compare without reading it.
+inline bool SameText(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
+}  // namespace ui

@@ -1,0 +1,96 @@
+#pragma once
+
+// The FONT tag window: a text, one of five sizes and one of six colours (the last one
+// the user's own, from the colour chooser), a live preview, and the FONT tag with a
+// button that copies it. A timer rebuilds preview and tag every 5 ms from what the
+// controls show; only the chooser and the copy button have handlers of their own.
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <string>
+
+#include "form.h"
+#include "tagmemo.h"
+
+namespace ui {
+class Clipboard;
+class CommandButton;
+class CommonDialog;
+class IntervalTimer;
+class Label;
+class Line;
+class OptionButton;
+class PictureBox;
+class Shape;
+class TextBox;
+}  // namespace ui
+
+namespace windows {
+
+class Form2 final : public ui::Form {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Form2)
+
+public:
+    explicit Form2(ui::Clipboard& clipboard);
+    Form2();
+    ~Form2() override;
+
+private:
+    void BuildControls() override;
+    ui::OptionButton* OptionNumber(int number) const;
+
+    void Timer1Timer();
+    void Label9DblClick();
+    void Command1Click();
+
+    ui::Clipboard& clipboard_;
+
+    ui::CommandButton* Command1 = nullptr;
+    ui::TextBox* Text2 = nullptr;
+    ui::TextBox* Text1 = nullptr;
+    ui::CommonDialog* CommonDialog1 = nullptr;
+    ui::IntervalTimer* Timer1 = nullptr;
+    ui::PictureBox* Picture1 = nullptr;
+    ui::Label* Label7 = nullptr;
+    ui::OptionButton* Option12 = nullptr;
+    ui::OptionButton* Option11 = nullptr;
+    ui::OptionButton* Option10 = nullptr;
+    ui::OptionButton* Option9 = nullptr;
+    ui::OptionButton* Option8 = nullptr;
+    ui::OptionButton* Option5 = nullptr;
+    ui::OptionButton* Option4 = nullptr;
+    ui::OptionButton* Option3 = nullptr;
+    ui::OptionButton* Option2 = nullptr;
+    ui::OptionButton* Option1 = nullptr;
+    ui::TextBox* txtmoji = nullptr;
+    ui::OptionButton* Option7 = nullptr;
+    ui::Label* Label10 = nullptr;
+    ui::Label* Label9 = nullptr;
+    ui::Label* Label8 = nullptr;
+    ui::Line* Line2 = nullptr;
+    ui::Line* Line1 = nullptr;
+    ui::Label* Label6 = nullptr;
+    ui::Shape* Shape5 = nullptr;
+    ui::Shape* Shape4 = nullptr;
+    ui::Shape* Shape3 = nullptr;
+    ui::Shape* Shape2 = nullptr;
+    ui::Label* Label5 = nullptr;
+    ui::Label* Label4 = nullptr;
+    ui::Label* Label3 = nullptr;
+    ui::Label* Label1 = nullptr;
+    ui::Label* Label2 = nullptr;
+    ui::Shape* Shape1 = nullptr;
+    ui::Shape* Shape6 = nullptr;
+
+    // Kept by the window across closing and reopening.
+    QString strTag;
+    std::int32_t lngSize = 0;
+    std::u16string strColor;
+
+    // The tag of the last tick with the inputs it came from.
+    ui::TagMemo<QString, std::int32_t, std::u16string, QString> fontTag_;
+};
+
+}  // namespace windows
