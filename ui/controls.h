@@ -33,6 +33,7 @@ public:
 
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& caption);
+    ColorValue ForeColor() const { return foreColor_; }
     void SetForeColor(ColorValue color);
     void SetBackColor(ColorValue color);
     void SetTransparent(bool transparent);

@@ -23,8 +23,9 @@ void Form::Show()
         Load();
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (isVisible())
+        raise();  // a window shown for the first time comes up in front anyway
     show();
-    raise();
     activateWindow();
 }
 
@@ -67,19 +68,20 @@ void Form::ApplyTabOrder()
 {
     std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    QWidget* previous = nullptr;
-    QWidget* first = nullptr;
-    for (const auto& [index, control] : tabOrder_) {
-        if (previous)
-            setTabOrder(previous, control);
-        previous = control;
-        if (!first && (control->focusPolicy() & Qt::TabFocus) && control->isEnabled() &&
-            !control->isHidden())
-            first = control;
-    }
+    // Labels and lines take no focus; chaining them in would only confuse Qt's chain.
+    std::vector<QWidget*> chain;
+    for (const auto& entry : tabOrder_)
+        if (entry.second->focusPolicy() != Qt::NoFocus)
+            chain.push_back(entry.second);
     tabOrder_.clear();
-    if (first)
-        first->setFocus(Qt::OtherFocusReason);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    const auto first = std::find_if(chain.begin(), chain.end(), [](QWidget* control) {
+        return (control->focusPolicy() & Qt::TabFocus) && control->isEnabled() &&
+               !control->isHidden();
+    });
+    if (first != chain.end())
+        (*first)->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::DropControls()

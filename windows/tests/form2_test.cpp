@@ -1,0 +1,377 @@
+#include <QtGui/QClipboard>
+#include <QtGui/QFontInfo>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <memory>
+
+#include "application.h"
+#include "controls.h"
+#include "form2.h"
+#include "support.h"
+#include "twips.h"
+
+using namespace Qt::StringLiterals;
+using testing_support::Find;
+using testing_support::WaitForTicks;
+
+namespace {
+
+const QString kEmptyBlackTag = u"<FONT size=\"2\" color=\"black\"></FONT>"_s;
+
+}  // namespace
+
+class Form2Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<windows::Form2> form;
+    testing_support::RecordingClipboard clipboard;
+
+    template <class Control>
+    Control* Get(const char* name) const
+    {
+        return Find<Control>(form.get(), name);
+    }
+    ui::TextBox* txtmoji() const { return Get<ui::TextBox>("txtmoji"); }
+    ui::TextBox* tagField() const { return Get<ui::TextBox>("Text1"); }
+    ui::Label* preview() const { return Get<ui::Label>("Label7"); }
+    ui::OptionButton* option(int n) const
+    {
+        return Get<ui::OptionButton>(qPrintable(u"Option%1"_s.arg(n)));
+    }
+    void Open()
+    {
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    // The first tick takes the marked colour into the window's state.
+    void WaitForFirstTick() { QTRY_VERIFY(!tagField()->text().isEmpty()); }
+    void Click(const char* name)
+    {
+        auto* widget = Get<QWidget>(name);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    void DoubleClickCustomSwatch()
+    {
+        // The label in front of the custom swatch takes the pointer there.
+        auto* label = Get<QWidget>("Label9");
+        QTest::mouseDClick(label, Qt::LeftButton, {}, label->rect().center());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ui::PrepareApplication(*qApp);
+    }
+    void init()
+    {
+        clipboard.texts.clear();
+        form = std::make_unique<windows::Form2>(clipboard);
+        Open();
+    }
+    void cleanup() { form.reset(); }
+
+    void opensWithBlackMarkedAndTagForNothing()
+    {
+        QCOMPARE(form->windowTitle(), u"もこ・ぱれっと　-FONT-"_s);
+        QCOMPARE(form->size(), QSize(312, 281));
+        for (int n : {1, 2, 3, 4, 5, 7, 8, 9, 10, 12})
+            QVERIFY2(!option(n)->isChecked(), qPrintable(u"Option%1"_s.arg(n)));
+        QVERIFY(option(11)->isChecked());
+        QCOMPARE(QApplication::focusWidget(), txtmoji());
+        QTRY_COMPARE(tagField()->text(), kEmptyBlackTag);
+        QCOMPARE(preview()->Caption(), QString());
+        QCOMPARE(preview()->font().pointSizeF(), 9.75);
+        QCOMPARE(Get<ui::Shape>("Shape6")->FillColor(), 0x00FFFFFFu);
+    }
+
+    void controlsStandWhereDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        const struct {
+            const char* name;
+            QRect twips;
+        } rows[] = {
+            {"Command1", {240, 3960, 4215, 225}}, {"Text1", {240, 3600, 4215, 270}},
+            {"Picture1", {240, 2400, 4215, 975}}, {"Label7", {0, 120, 4215, 735}},
+            {"Option12", {3120, 1560, 255, 255}}, {"Option5", {3240, 840, 615, 255}},
+            {"txtmoji", {1320, 480, 3255, 270}},  {"Label10", {0, 3400, 975, 255}},
+            {"Label9", {3480, 1560, 375, 255}},   {"Label8", {1920, 2040, 2295, 255}},
+            {"Line2", {840, 2280, 3000, 15}},     {"Line1", {840, 2265, 3000, 15}},
+            {"Label6", {3840, 1680, 855, 255}},   {"Label2", {0, 120, 4695, 255}},
+            {"Shape6", {3480, 1560, 375, 255}},   {"Shape1", {1680, 1200, 375, 255}},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.twips;
+    }
+    void controlsStandWhereDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        auto* control = form->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(),
+                 ui::ToPixels({twips.x(), twips.y(), twips.width(), twips.height()}));
+    }
+
+    void captionsUseTheJapaneseFace()
+    {
+        const QFontInfo info(Get<ui::Label>("Label10")->font());
+        QVERIFY2(info.family().contains(u"Gothic"_s) || info.family().contains(u"ゴシック"_s),
+                 qPrintable(info.family()));
+        QCOMPARE(info.pixelSize(), 12);
+        // Measured with whole-pixel advances, the caption fits its label on one line.
+        QCOMPARE(Get<ui::Label>("Label10")->Layout().lineCount(), 1);
+    }
+
+    void typedTextShowsInPreviewAndTag()
+    {
+        testing_support::Type(txtmoji(), u"Hello もこ"_s);
+        QTRY_COMPARE(preview()->Caption(), u"Hello もこ"_s);
+        QCOMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"black\">Hello もこ</FONT>"_s);
+        txtmoji()->clear();
+        QTRY_COMPARE(preview()->Caption(), QString());
+        QCOMPARE(tagField()->text(), kEmptyBlackTag);
+    }
+
+    void sizeAndColourCombine_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("size 3 then red") << QStringList{u"Option3"_s, u"Option8"_s}
+                                         << u"Option8"_s;
+        QTest::newRow("red then size 3") << QStringList{u"Option8"_s, u"Option3"_s}
+                                         << u"Option3"_s;
+    }
+    void sizeAndColourCombine()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, marked);
+        testing_support::Type(txtmoji(), u"abc"_s);
+        for (const QString& name : clicks) {
+            Click(qPrintable(name));
+            WaitForTicks();
+        }
+        const auto buttons = form->findChildren<ui::OptionButton*>();
+        QCOMPARE(buttons.size(), 11);
+        for (auto* button : buttons)
+            QCOMPARE(button->isChecked(), button->objectName() == marked);
+        QTRY_COMPARE(tagField()->text(), u"<FONT size=\"5\" color=\"red\">abc</FONT>"_s);
+        QCOMPARE(preview()->font().pointSizeF(), 14.0);
+        QCOMPARE(preview()->ForeColor(), 0x000000FFu);
+    }
+
+    void everySizeButtonSetsPreviewSizeAndTag_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QString>("attribute");
+        QTest::newRow("1") << 1 << 9.0 << u"3"_s;
+        QTest::newRow("2") << 2 << 12.0 << u"4"_s;
+        QTest::newRow("3") << 3 << 14.0 << u"5"_s;
+        QTest::newRow("4") << 4 << 19.0 << u"6"_s;
+        QTest::newRow("5") << 5 << 33.0 << u"7"_s;
+    }
+    void everySizeButtonSetsPreviewSizeAndTag()
+    {
+        QFETCH(int, button);
+        QFETCH(double, points);
+        QFETCH(QString, attribute);
+        WaitForFirstTick();
+        Click(qPrintable(u"Option%1"_s.arg(button)));
+        QTRY_COMPARE(tagField()->text(),
+                     u"<FONT size=\"%1\" color=\"black\"></FONT>"_s.arg(attribute));
+        QCOMPARE(preview()->font().pointSizeF(), points);
+    }
+
+    void customColourFromTheChooser()
+    {
+        Click("Option12");
+        // Unused, the custom swatch is white.
+        QTRY_COMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"&HFF00FF00FF\"></FONT>"_s);
+        testing_support::ChooseColor(QColor(0x12, 0x34, 0x56));
+        DoubleClickCustomSwatch();
+        QCOMPARE(Get<ui::Shape>("Shape6")->FillColor(), 0x00563412u);
+        QTRY_COMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"&H1200340056\"></FONT>"_s);
+        QCOMPARE(preview()->ForeColor(), 0x00563412u);
+    }
+
+    void confirmedColourWaitsForTheCustomButton()
+    {
+        Click("Option8");
+        testing_support::ChooseColor(QColor(0, 255, 0));
+        DoubleClickCustomSwatch();
+        WaitForTicks();
+        QCOMPARE(Get<ui::Shape>("Shape6")->FillColor(), 0x0000FF00u);
+        QCOMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"red\"></FONT>"_s);
+        Click("Option12");
+        QTRY_COMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"&H0000FF0000\"></FONT>"_s);
+    }
+
+    void cancelledChooserGivesLastConfirmedColour()
+    {
+        auto* swatch = Get<ui::Shape>("Shape6");
+        testing_support::CancelChooser();
+        DoubleClickCustomSwatch();
+        QCOMPARE(swatch->FillColor(), 0x00000000u);  // nothing confirmed yet: black
+
+        testing_support::ChooseColor(QColor(255, 0, 0));
+        DoubleClickCustomSwatch();
+        QCOMPARE(swatch->FillColor(), 0x000000FFu);
+        testing_support::CancelChooser();
+        DoubleClickCustomSwatch();
+        QCOMPARE(swatch->FillColor(), 0x000000FFu);
+    }
+
+    void otherSwatchesAndSingleClicksDoNothing()
+    {
+        // Shapes let the pointer through to the window, which has no handler.
+        for (const char* name : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5"}) {
+            auto* swatch = Get<QWidget>(name);
+            QVERIFY(swatch->testAttribute(Qt::WA_TransparentForMouseEvents));
+            const QPoint at = swatch->geometry().center();
+            QTest::mouseDClick(swatch->parentWidget(), Qt::LeftButton, {}, at);
+            QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        }
+        auto* label = Get<QWidget>("Label9");
+        QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(Get<ui::Shape>("Shape6")->FillColor(), 0x00FFFFFFu);
+        QVERIFY(option(11)->isChecked());
+    }
+
+    void handEditOfTagIsReplacedAndNeverCopied()
+    {
+        testing_support::Type(txtmoji(), u"x"_s);
+        QTRY_COMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"black\">x</FONT>"_s);
+        tagField()->setFocus();
+        testing_support::Type(tagField(), u"junk"_s);
+        QTRY_COMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"black\">x</FONT>"_s);
+        Click("Command1");
+        QCOMPARE(clipboard.texts, QStringList{u"<FONT size=\"2\" color=\"black\">x</FONT>"_s});
+    }
+
+    void selectionInTagFieldSurvivesTicks()
+    {
+        QTRY_COMPARE(tagField()->text(), kEmptyBlackTag);
+        tagField()->setFocus();
+        tagField()->setSelection(1, 4);
+        WaitForTicks();
+        QCOMPARE(tagField()->selectedText(), u"FONT"_s);
+    }
+
+    void copyButtonPutsTagOnTheSystemClipboard()
+    {
+        windows::Form2 real;
+        real.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&real));
+        testing_support::Type(Find<ui::TextBox>(&real, "txtmoji"), u"コピー"_s);
+        auto* copy = Find<ui::CommandButton>(&real, "Command1");
+        QTRY_COMPARE(Find<ui::TextBox>(&real, "Text1")->text(),
+                     u"<FONT size=\"2\" color=\"black\">コピー</FONT>"_s);
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(copy, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 u"<FONT size=\"2\" color=\"black\">コピー</FONT>"_s);
+    }
+
+    void focusedCopyButtonIsPressedBySpaceEnterAndReturn()
+    {
+        QTRY_COMPARE(tagField()->text(), kEmptyBlackTag);
+        auto* copy = Get<ui::CommandButton>("Command1");
+        copy->setFocus();
+        QTest::keyClick(copy, Qt::Key_Space);
+        QTest::keyClick(copy, Qt::Key_Return);
+        QTest::keyClick(copy, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(clipboard.texts, QStringList(3, kEmptyBlackTag));
+    }
+
+    void tabWalksFieldsGroupFrameTagAndButton()
+    {
+        QCOMPARE(QApplication::focusWidget(), txtmoji());
+        const char* cycle[] = {"Option11", "Picture1", "Text1", "Command1", "txtmoji"};
+        for (const char* name : cycle) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"Command1"_s);
+        // The marked button is the group's one stop.
+        Click("Option3");
+        txtmoji()->setFocus();
+        QTest::keyClick(txtmoji(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"Option3"_s);
+    }
+
+    void reopenedWindowKeepsSizeButShowsDesign()
+    {
+        WaitForFirstTick();
+        Click("Option3");
+        testing_support::Type(txtmoji(), u"gone"_s);
+        QTRY_COMPARE(tagField()->text(), u"<FONT size=\"5\" color=\"black\">gone</FONT>"_s);
+        form->close();
+        QVERIFY(!form->IsLoaded());
+        QCOMPARE(form->findChild<ui::TextBox*>(u"txtmoji"_s), nullptr);
+
+        Open();
+        QVERIFY(option(11)->isChecked());
+        for (int n : {1, 2, 3, 4, 5})
+            QVERIFY(!option(n)->isChecked());
+        QCOMPARE(txtmoji()->text(), QString());
+        QCOMPARE(preview()->font().pointSizeF(), 9.75);
+        QTRY_COMPARE(tagField()->text(), u"<FONT size=\"5\" color=\"black\"></FONT>"_s);
+    }
+
+    void showOfOpenWindowKeepsWhatWasTyped()
+    {
+        testing_support::Type(txtmoji(), u"kept"_s);
+        form->Show();
+        QCOMPARE(txtmoji()->text(), u"kept"_s);
+        QCOMPARE(form->findChildren<ui::TextBox*>(u"txtmoji"_s).size(), 1);
+    }
+
+    void closedWindowStopsTicking()
+    {
+        auto* timer = form->findChild<ui::IntervalTimer*>(u"Timer1"_s);
+        QVERIFY(timer && timer->Enabled());
+        QPointer<ui::IntervalTimer> watch(timer);
+        form->close();
+        QVERIFY(!watch || !watch->Enabled());
+        QTRY_VERIFY(!watch);
+    }
+
+    void markupShowsLiterally()
+    {
+        testing_support::Type(txtmoji(), u"<b>x</b>&amp;<img src=\"/etc/passwd\">"_s);
+        QTRY_COMPARE(preview()->Caption(), u"<b>x</b>&amp;<img src=\"/etc/passwd\">"_s);
+        QCOMPARE(preview()->Layout().text(), preview()->Caption());
+    }
+
+    void longTextReachesTagUnchanged()
+    {
+        QString text;
+        for (int i = 0; i < 40'000; ++i)
+            text += QChar(u'a' + i % 26);
+        txtmoji()->setFocus();
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(txtmoji(), QKeySequence::Paste);
+        QCOMPARE(txtmoji()->text().size(), 40'000);
+        QTRY_COMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"black\">"_s + text + u"</FONT>"_s);
+    }
+
+    void resizingMovesNothing()
+    {
+        const QRect before = txtmoji()->geometry();
+        form->resize(800, 600);
+        form->showMaximized();
+        QTest::qWait(20);
+        QCOMPARE(txtmoji()->geometry(), before);
+        QCOMPARE(Get<QWidget>("Command1")->geometry(), ui::ToPixels({240, 3960, 4215, 225}));
+    }
+};
+
+QTEST_MAIN(Form2Test)
+#include "form2_test.moc"

@@ -1,0 +1,207 @@
+#include <QtGui/QClipboard>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <memory>
+
+#include "application.h"
+#include "controls.h"
+#include "form3.h"
+#include "formslot.h"
+#include "support.h"
+#include "twips.h"
+
+using namespace Qt::StringLiterals;
+using testing_support::Find;
+using testing_support::Type;
+using testing_support::WaitForTicks;
+
+namespace {
+
+const QString kFirstTag = u"<A href=\"http://\"></A>"_s;
+
+}  // namespace
+
+class Form3Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<windows::Form3> form;
+    testing_support::RecordingClipboard clipboard;
+
+    template <class Control>
+    Control* Get(const char* name) const
+    {
+        return Find<Control>(form.get(), name);
+    }
+    ui::TextBox* txtmoji() const { return Get<ui::TextBox>("txtmoji"); }
+    ui::TextBox* address() const { return Get<ui::TextBox>("Text1"); }
+    ui::TextBox* tagField() const { return Get<ui::TextBox>("Text3"); }
+    ui::Label* preview() const { return Get<ui::Label>("Label5"); }
+    void Open()
+    {
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void Copy()
+    {
+        auto* button = Get<QWidget>("Command2");
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
+private slots:
+    void initTestCase() { ui::PrepareApplication(*qApp); }
+    void init()
+    {
+        clipboard.texts.clear();
+        form = std::make_unique<windows::Form3>(clipboard);
+        Open();
+    }
+    void cleanup() { form.reset(); }
+
+    void opensWithAddressAndFirstTag()
+    {
+        QCOMPARE(form->windowTitle(), u"もこ・ぱれっと"_s);
+        QCOMPARE(form->size(), QSize(312, 212));
+        QCOMPARE(QApplication::focusWidget(), txtmoji());
+        QCOMPARE(address()->text(), u"http://"_s);
+        QCOMPARE(preview()->Caption(), QString());
+        QTRY_COMPARE(tagField()->text(), kFirstTag);
+        auto* quote = Get<ui::TextBox>("Text2");
+        QCOMPARE(quote->text(), u"\""_s);
+        QVERIFY(quote->isHidden());
+    }
+
+    void previewLooksLikeALink()
+    {
+        QCOMPARE(preview()->ForeColor(), 0x00FF0000u);
+        QVERIFY(preview()->font().underline());
+        QCOMPARE(preview()->font().pointSizeF(), 11.25);
+        QCOMPARE(preview()->geometry(), ui::ToPixels({0, 120, 4455, 255}));
+        QCOMPARE(preview()->parentWidget()->parentWidget(), Get<QWidget>("Picture1"));
+    }
+
+    void typedTextReachesPreviewAndTag_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("plain") << u"top"_s << u"http://example.jp/"_s
+                               << u"<A href=\"http://example.jp/\">top</A>"_s;
+        QTest::newRow("markup and quote") << u"<b>&\"x\"</b>"_s << u"a>b"_s
+                                          << u"<A href=\"a>b\"><b>&\"x\"</b></A>"_s;
+        QTest::newRow("japanese") << u"日本語のページ"_s << u"http://例え.jp/"_s
+                                  << u"<A href=\"http://例え.jp/\">日本語のページ</A>"_s;
+        QTest::newRow("emptied address") << u"x"_s << QString() << u"<A href=\"\">x</A>"_s;
+    }
+    void typedTextReachesPreviewAndTag()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, link);
+        QFETCH(QString, tag);
+        Type(txtmoji(), text);
+        address()->selectAll();
+        QTest::keyClick(address(), Qt::Key_Delete);
+        Type(address(), link);
+        QTRY_COMPARE(tagField()->text(), tag);
+        QCOMPARE(preview()->Caption(), text);
+        Copy();
+        QCOMPARE(clipboard.texts, QStringList{tag});
+    }
+
+    void handEditOfTagIsReplacedAndNeverCopied()
+    {
+        QTRY_COMPARE(tagField()->text(), kFirstTag);
+        tagField()->setFocus();
+        Type(tagField(), u"junk"_s);
+        QTRY_COMPARE(tagField()->text(), kFirstTag);
+        Copy();
+        QCOMPARE(clipboard.texts, QStringList{kFirstTag});
+    }
+
+    void copyingTwiceCopiesTheSameTagTwice()
+    {
+        Type(txtmoji(), u"twice"_s);
+        QTRY_COMPARE(tagField()->text(), u"<A href=\"http://\">twice</A>"_s);
+        Copy();
+        Copy();
+        QCOMPARE(clipboard.texts, QStringList(2, u"<A href=\"http://\">twice</A>"_s));
+        QCOMPARE(tagField()->text(), u"<A href=\"http://\">twice</A>"_s);
+    }
+
+    void copyReachesTheSystemClipboard()
+    {
+        windows::Form3 real;
+        real.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&real));
+        QTRY_COMPARE(Find<ui::TextBox>(&real, "Text3")->text(), kFirstTag);
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(Find<QWidget>(&real, "Command2"), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), kFirstTag);
+    }
+
+    void selectionInTagFieldSurvivesTicks()
+    {
+        QTRY_COMPARE(tagField()->text(), kFirstTag);
+        tagField()->setFocus();
+        tagField()->setSelection(9, 7);
+        WaitForTicks();
+        QCOMPARE(tagField()->selectedText(), u"http://"_s);
+    }
+
+    void reopenedWindowForgetsWhatWasTyped()
+    {
+        Type(txtmoji(), u"gone"_s);
+        Type(address(), u"x"_s);
+        QTRY_COMPARE(tagField()->text(), u"<A href=\"http://x\">gone</A>"_s);
+        form->close();
+        QVERIFY(!form->IsLoaded());
+        Open();
+        QCOMPARE(txtmoji()->text(), QString());
+        QCOMPARE(address()->text(), u"http://"_s);
+        QTRY_COMPARE(tagField()->text(), kFirstTag);
+    }
+
+    void showOfOpenWindowDoesNotLoadAgain()
+    {
+        ui::FormSlot<windows::Form3> slot(
+            [this] { return std::make_unique<windows::Form3>(clipboard); });
+        slot.Show();
+        windows::Form3& window = slot.Instance();
+        auto* quote = Find<ui::TextBox>(&window, "Text2");
+        auto* text = Find<ui::TextBox>(&window, "txtmoji");
+        Type(text, u"kept"_s);
+        // Were Load to run again, the tag would take this quote mark.
+        quote->setText(u"'"_s);
+        slot.Show();
+        QCOMPARE(&slot.Instance(), &window);
+        QCOMPARE(Find<ui::TextBox>(&window, "txtmoji"), text);
+        QCOMPARE(text->text(), u"kept"_s);
+        QTRY_COMPARE(Find<ui::TextBox>(&window, "Text3")->text(),
+                     u"<A href=\"http://\">kept</A>"_s);
+    }
+
+    void tabCyclesFieldsFrameTagAndButton()
+    {
+        const char* cycle[] = {"Text1", "Picture1", "Text3", "Command2", "txtmoji"};
+        for (const char* name : cycle) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"Command2"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(clipboard.texts.size(), 1);
+    }
+
+    void resizingMovesNothing()
+    {
+        form->showMaximized();
+        QTest::qWait(20);
+        QCOMPARE(Get<QWidget>("Command2")->geometry(), ui::ToPixels({120, 2880, 4455, 255}));
+        QCOMPARE(Get<QWidget>("Label1")->geometry(), ui::ToPixels({-2160, 120, 7815, 255}));
+    }
+};
+
+QTEST_MAIN(Form3Test)
+#include "form3_test.moc"

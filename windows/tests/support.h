@@ -1,0 +1,85 @@
+#pragma once
+
+// What the window tests share: finding a window's controls by name as a user sees them,
+// a clipboard that records what the copy buttons put on it, and driving the modal
+// colour chooser from outside its event loop.
+
+#include <QtCore/QTimer>
+#include <QtGui/QInputMethodEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QColorDialog>
+
+#include <functional>
+
+#include "clipboard.h"
+#include "controls.h"
+
+namespace testing_support {
+
+class RecordingClipboard final : public ui::Clipboard {
+public:
+    void SetText(const QString& text) override { texts << text; }
+    QStringList texts;
+};
+
+template <class Control>
+Control* Find(const QWidget* window, const char* name)
+{
+    auto* control = window->findChild<Control*>(QString::fromLatin1(name));
+    if (!control)
+        qWarning("no control %s", name);
+    return control;
+}
+
+// Types as a user does: ASCII key by key, anything else committed as an input method
+// commits what the user composed.
+inline void Type(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(widget, &commit);
+        }
+    }
+}
+
+// The tick that follows every edit; a tick comes every 5 ms, so waiting for a handful
+// of them is enough for whatever one tick does.
+inline void WaitForTicks()
+{
+    QTest::qWait(40);
+}
+
+// Runs `act` on the colour chooser once it has opened, from within its modal loop.
+inline void WhenChooserOpens(std::function<void(QColorDialog*)> act)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start();
+}
+
+inline void ChooseColor(const QColor& color)
+{
+    WhenChooserOpens([color](QColorDialog* dialog) {
+        dialog->setCurrentColor(color);
+        dialog->accept();
+    });
+}
+
+inline void CancelChooser()
+{
+    WhenChooserOpens([](QColorDialog* dialog) { dialog->reject(); });
+}
+
+}  // namespace testing_support
