@@ -1,0 +1,225 @@
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <memory>
+
+#include "application.h"
+#include "controls.h"
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "formslot.h"
+#include "support.h"
+#include "twips.h"
+
+using namespace Qt::StringLiterals;
+using testing_support::Find;
+
+namespace {
+
+const QString kFontText = u"文字の大きさや、色を変更します"_s;
+const QString kLinkText = u"他のページ等に、リンクを張ります"_s;
+const QString kEndText = u"終了します"_s;
+
+// A point of the menu's client area, in twips.
+QPoint At(int leftTwips, int topTwips)
+{
+    return {ui::TwipsToPixels(leftTwips), ui::TwipsToPixels(topTwips)};
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ui::FormSlot<windows::Form2>> form2;
+    std::unique_ptr<ui::FormSlot<windows::Form3>> form3;
+    std::unique_ptr<windows::Form1> menu;
+
+    ui::TextBox* line() const { return Find<ui::TextBox>(menu.get(), "Text1"); }
+    QWidget* client() const { return Find<QWidget>(menu.get(), "client"); }
+    void MoveTo(QPoint at)
+    {
+        // The pointer reaches the window as the window system reports it: to whatever
+        // lies topmost under it.
+        QTest::mouseMove(menu->windowHandle(), at);
+    }
+    void Press(const char* button)
+    {
+        auto* widget = Find<QWidget>(menu.get(), button);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+private slots:
+    void initTestCase() { ui::PrepareApplication(*qApp); }
+    void init()
+    {
+        form2 = std::make_unique<ui::FormSlot<windows::Form2>>();
+        form3 = std::make_unique<ui::FormSlot<windows::Form3>>();
+        menu = std::make_unique<windows::Form1>(*form2, *form3);
+        menu->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+    }
+    void cleanup()
+    {
+        menu.reset();
+        form3.reset();
+        form2.reset();
+    }
+
+    void opensWithEmptyDisabledLine()
+    {
+        QCOMPARE(menu->windowTitle(), u"もこ・ぱれっと"_s);
+        QCOMPARE(menu->size(), QSize(227, 111));
+        QCOMPARE(line()->text(), QString());
+        QVERIFY(!line()->isEnabled());
+        QCOMPARE(Find<ui::Label>(menu.get(), "Label1")->Caption(), u"作るタグを選んでください"_s);
+    }
+
+    void descriptionLineFollowsThePointer_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QString>("shown");
+        // `from` puts a text on the line first, so that "unchanged" can be seen.
+        const QPoint overFont = At(400, 1000);
+        const QPoint overLink = At(1800, 1000);
+        QTest::newRow("FONT") << At(2000, 1260) << overFont << kFontText;
+        QTest::newRow("LINK") << At(2000, 1260) << overLink << kLinkText;
+        QTest::newRow("END") << At(2000, 1260) << At(3000, 1000) << kEndText;
+        QTest::newRow("FONT and LINK overlap: LINK is in front")
+            << overFont << At(1327, 1000) << kLinkText;
+        QTest::newRow("bare window below the buttons") << overFont << At(2000, 1260) << QString();
+        QTest::newRow("bare window beside the frame") << overFont << At(2800, 600) << QString();
+        QTest::newRow("description line itself") << overFont << At(600, 1450) << QString();
+        QTest::newRow("title band") << overFont << At(2600, 200) << kFontText;
+        QTest::newRow("title text") << overFont << At(300, 200) << kFontText;
+        QTest::newRow("instruction frame") << overFont << At(2350, 600) << kFontText;
+        QTest::newRow("instruction label") << overFont << At(600, 600) << kFontText;
+    }
+    void descriptionLineFollowsThePointer()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QString, shown);
+        MoveTo(from);
+        MoveTo(to);
+        QCOMPARE(line()->text(), shown);
+    }
+
+    void lineKeepsItsTextWhenThePointerLeavesFast()
+    {
+        MoveTo(At(3000, 1000));
+        QCOMPARE(line()->text(), kEndText);
+        // Out past END in one jump: the window system reports only that it left.
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(menu->windowHandle(), &leave);
+        QTest::qWait(20);
+        QCOMPARE(line()->text(), kEndText);
+    }
+
+    void lineFollowsThePointerWhileATagWindowIsActive()
+    {
+        Press("Command1");
+        QVERIFY(QTest::qWaitForWindowActive(&form2->Instance()));
+        MoveTo(At(1800, 1000));
+        QCOMPARE(line()->text(), kLinkText);
+        QVERIFY(form2->Instance().isActiveWindow());
+    }
+
+    void fontTwiceGivesOneWindowAndLinkOpensBesideIt()
+    {
+        Press("Command1");
+        windows::Form2* font = form2->IfMade();
+        QVERIFY(font && font->isVisible());
+        Press("Command1");
+        QCOMPARE(form2->IfMade(), font);
+        QCOMPARE(font->findChildren<QWidget*>(u"txtmoji"_s).size(), 1);
+        Press("Command2");
+        QVERIFY(form3->IfMade() && form3->IfMade()->isVisible());
+        QVERIFY(font->isVisible());
+        QVERIFY(menu->isVisible());
+        QCOMPARE(line()->text(), QString());  // clicks leave the line alone
+    }
+
+    void endClosesOnlyTheMenu_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("END") << false;
+        QTest::newRow("close box") << true;
+    }
+    void endClosesOnlyTheMenu()
+    {
+        QFETCH(bool, closeBox);
+        Press("Command2");
+        windows::Form3* link = form3->IfMade();
+        QVERIFY(link);
+
+        // The program runs in its event loop until its last window has closed.
+        QString tagAfterEnd;
+        QTimer::singleShot(0, this, [&] {
+            if (closeBox)
+                menu->windowHandle()->close();
+            else
+                Press("Command3");
+        });
+        QTimer::singleShot(50, this, [&] {
+            testing_support::Type(Find<ui::TextBox>(link, "txtmoji"), u"still"_s);
+        });
+        QTimer::singleShot(100, this, [&] {
+            tagAfterEnd = Find<ui::TextBox>(link, "Text3")->text();
+            link->windowHandle()->close();
+        });
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, this, [] { QApplication::exit(2); });
+        giveUp.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(tagAfterEnd, u"<A href=\"http://\">still</A>"_s);
+        QVERIFY(!menu->isVisible());
+        QVERIFY(!menu->IsLoaded());
+    }
+
+    void startsWithFocusOnTheFrameWhereKeysDoNothing()
+    {
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(menu.get(), "Picture1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(form2->IfMade(), nullptr);
+        QCOMPARE(form3->IfMade(), nullptr);
+        QVERIFY(menu->isVisible());
+    }
+
+    void tabReachesTheButtonsWhichKeysPress()
+    {
+        const char* cycle[] = {"Command1", "Command2", "Command3", "Picture1"};
+        for (const char* name : cycle) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(form2->IfMade() && form2->IfMade()->isVisible());
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu.get()));
+        QTest::keyClick(Find<QWidget>(menu.get(), "Command1"), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(form3->IfMade() && form3->IfMade()->isVisible());
+    }
+
+    void resizingMovesNothing()
+    {
+        menu->showMaximized();
+        QTest::qWait(20);
+        QCOMPARE(Find<QWidget>(menu.get(), "Command3")->geometry(),
+                 ui::ToPixels({2640, 840, 735, 375}));
+        QCOMPARE(Find<QWidget>(menu.get(), "Label2")->geometry(),
+                 ui::ToPixels({-120, 120, 3735, 255}));
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
