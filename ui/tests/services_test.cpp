@@ -1,0 +1,149 @@
+#include <QtGui/QFontInfo>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include "application.h"
+#include "colors.h"
+#include "controls.h"
+#include "fonts.h"
+#include "twips.h"
+
+using namespace Qt::StringLiterals;
+
+class ServicesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::PrepareApplication(*qApp); }
+
+    void twipsToPixels_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("zero") << 0 << 0;
+        QTest::newRow("one pixel") << 15 << 1;
+        QTest::newRow("client width") << 4680 << 312;
+        QTest::newRow("past the left edge") << -2160 << -144;
+        QTest::newRow("rounds down below half") << 7 << 0;
+        QTest::newRow("rounds up from half") << 8 << 1;
+        QTest::newRow("negative rounds alike") << -8 << -1;
+    }
+    void twipsToPixels()
+    {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(ui::TwipsToPixels(twips), pixels);
+    }
+
+    void colourValues_data()
+    {
+        QTest::addColumn<uint>("value");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("red in the low byte") << 0x000000FFu << QColor(255, 0, 0);
+        QTest::newRow("blue in the high byte") << 0x00FF0000u << QColor(0, 0, 255);
+        QTest::newRow("mixed") << 0x00123456u << QColor(0x56, 0x34, 0x12);
+        QTest::newRow("grey") << 0x00808080u << QColor(128, 128, 128);
+    }
+    void colourValues()
+    {
+        QFETCH(uint, value);
+        QFETCH(QColor, color);
+        QCOMPARE(ui::ToQColor(value, QPalette()), color);
+        QCOMPARE(ui::FromQColor(color), value);
+    }
+
+    void systemColourComesFromThePalette()
+    {
+        QPalette palette;
+        palette.setColor(QPalette::HighlightedText, QColor(1, 2, 3));
+        QCOMPARE(ui::ToQColor(ui::kHighlightText, palette), QColor(1, 2, 3));
+    }
+
+    void colourFromQtDropsAlpha()
+    {
+        QCOMPARE(ui::FromQColor(QColor(0x10, 0x20, 0x30, 0x40)), 0x00302010u);
+    }
+
+    void pointSizeKeepsPixelsAgainstScreenDpi_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<double>("asked");
+        QTest::newRow("96 dpi") << 9.0 << 96.0 << 9.0;
+        QTest::newRow("120 dpi") << 9.0 << 120.0 << 7.2;
+        QTest::newRow("192 dpi") << 33.0 << 192.0 << 16.5;
+    }
+    void pointSizeKeepsPixelsAgainstScreenDpi()
+    {
+        QFETCH(double, points);
+        QFETCH(double, dpi);
+        QFETCH(double, asked);
+        QCOMPARE(ui::QtPointSize(points, dpi), asked);
+    }
+
+    void designFaceResolvesToAJapaneseGothic()
+    {
+        const QFontInfo info(ui::MakeFont({9}));
+        QCOMPARE(info.family(), u"IPAPGothic"_s);
+        QCOMPARE(info.pixelSize(), 12);
+        QCOMPARE(QFontInfo(QApplication::font()).family(), u"IPAPGothic"_s);
+    }
+
+    void labelShowsMarkupAndAmpersandsAsTyped()
+    {
+        ui::Label label(nullptr);
+        label.resize(300, 40);
+        const QString caption = u"<b>x</b> &File <img src=\"x.png\">"_s;
+        label.SetCaption(caption);
+        QCOMPARE(label.Layout().text(), caption);
+    }
+
+    void longCaptionShowsTheLinesOfTheWholeText()
+    {
+        QString words;
+        while (words.size() < 200'000)
+            words += u"moko palette もこ・ぱれっと "_s;
+        ui::Label whole(nullptr);
+        ui::Label head(nullptr);
+        for (ui::Label* label : {&whole, &head}) {
+            label->SetFont({9.75});
+            label->SetAlignment(ui::Label::Alignment::Center);
+        }
+        // A label tall enough for every line lays out the whole text.
+        whole.resize(281, 1'000'000);
+        head.resize(281, 49);
+        whole.SetCaption(words.first(8'000));
+        head.SetCaption(words);
+        const QTextLayout& part = head.Layout();
+        QVERIFY(part.text().size() < words.size());
+        QVERIFY(part.lineCount() >= 4);
+        for (int i = 0; i < 4; ++i) {
+            const QTextLine a = part.lineAt(i);
+            const QTextLine b = whole.Layout().lineAt(i);
+            QCOMPARE(a.textStart(), b.textStart());
+            QCOMPARE(a.textLength(), b.textLength());
+            QCOMPARE(a.naturalTextRect(), b.naturalTextRect());
+        }
+    }
+
+    void wordLongerThanTheLabelWraps()
+    {
+        ui::Label label(nullptr);
+        label.resize(100, 60);
+        label.SetCaption(QString(500, u'w'));
+        const QTextLayout& layout = label.Layout();
+        QVERIFY(layout.lineCount() > 1);
+        QVERIFY(layout.lineAt(0).naturalTextWidth() <= 100);
+    }
+
+    void textBoxHasNoLengthLimit()
+    {
+        ui::TextBox box(nullptr);
+        const QString text(100'000, u'x');
+        box.SetText(text);
+        QCOMPARE(box.Text().size(), 100'000);
+    }
+};
+
+QTEST_MAIN(ServicesTest)
+#include "services_test.moc"
