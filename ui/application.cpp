@@ -6,6 +6,7 @@
 #include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 
+#include "accessibility.h"
 #include "fonts.h"
 
 using namespace Qt::StringLiterals;
@@ -39,6 +40,7 @@ void PrepareApplication(QApplication& app)
     InstallJapaneseFace();
     QApplication::setFont(MakeFont(kDefaultFont));
     LoadToolkitTranslation(app);
+    InstallAccessibility();
     QIcon icon;
     for (const auto* file : {u":/mokopalette/icon-16.png", u":/mokopalette/icon-32.png",
                              u":/mokopalette/icon-64.png"})

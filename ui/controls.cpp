@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QTextOption>
@@ -22,6 +23,11 @@ void Label::SetCaption(const QString& caption)
         return;
     caption_ = caption;
     Invalidate();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, accessibleName().isEmpty() ? QAccessible::NameChanged
+                                                                  : QAccessible::ValueChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void Label::SetForeColor(ColorValue color)

@@ -24,17 +24,25 @@ void Form1::BuildControls()
 
     Add(Command3, form, u"Command3"_s, {2640, 840, 735, 375}, 7);
     Command3->SetCaption(u"END"_s);
+    Command3->setAccessibleName(u"終了 (END)"_s);
+    Command3->setAccessibleDescription(u"終了します"_s);
 
     Add(Text1, form, u"Text1"_s, {120, 1320, 3015, 270}, 4);
     Text1->setEnabled(false);
+    Text1->setAccessibleName(u"説明"_s);
 
     Add(Command2, form, u"Command2"_s, {1320, 840, 1215, 375}, 3);
     Command2->SetCaption(u"LINK"_s);
+    Command2->setAccessibleName(u"リンクタグ (LINK)"_s);
+    Command2->setAccessibleDescription(u"他のページ等に、リンクを張ります"_s);
 
     Add(Command1, form, u"Command1"_s, {120, 840, 1215, 375}, 2);
     Command1->SetCaption(u"FONT"_s);
+    Command1->setAccessibleName(u"フォントタグ (FONT)"_s);
+    Command1->setAccessibleDescription(u"文字の大きさや、色を変更します"_s);
 
     Add(Picture1, form, u"Picture1"_s, {120, 480, 2295, 255}, 0);
+    Picture1->setAccessibleName(u"作るタグを選んでください"_s);
 
     Add(Label1, Picture1->Client(), u"Label1"_s, {120, 0, 4335, 255}, 1);
     Label1->SetCaption(u"作るタグを選んでください"_s);

@@ -37,6 +37,7 @@ void Form2::BuildControls()
 
     Add(Text1, form, u"Text1"_s, {240, 3600, 4215, 270}, 22);
     Text1->SetFont({9});
+    Text1->setAccessibleName(u"作成したタグ"_s);
 
     AddHidden(CommonDialog1, u"CommonDialog1"_s);
 
@@ -46,11 +47,13 @@ void Form2::BuildControls()
     Add(Picture1, form, u"Picture1"_s, {240, 2400, 4215, 975}, 18);
     Picture1->SetBackColor(ui::kHighlightText);
     Picture1->SetFont({9});
+    Picture1->setAccessibleName(u"完成予想"_s);
 
     Add(Label7, Picture1->Client(), u"Label7"_s, {0, 120, 4215, 735}, 19);
     Label7->SetAlignment(Label::Alignment::Center);
     Label7->SetTransparent(true);
     Label7->SetFont({9.75});
+    Label7->setAccessibleName(u"完成予想"_s);
 
     const struct {
         ui::OptionButton*& button;
@@ -58,31 +61,35 @@ void Form2::BuildControls()
         ui::TwipRect rect;
         const char16_t* caption;
         int tabIndex;
+        const char16_t* spokenName;  // the colour buttons show no caption
     } options[] = {
-        {Option12, u"Option12", {3120, 1560, 255, 255}, u"Option12", 16},
-        {Option11, u"Option11", {2160, 1560, 255, 255}, u"Option11", 15},
-        {Option10, u"Option10", {1320, 1560, 255, 255}, u"Option10", 14},
-        {Option9, u"Option9", {3120, 1200, 255, 255}, u"Option9", 13},
-        {Option8, u"Option8", {2160, 1200, 255, 255}, u"Option8", 12},
-        {Option5, u"Option5", {3240, 840, 615, 255}, u"5", 9},
-        {Option4, u"Option4", {2760, 840, 495, 255}, u"4", 8},
-        {Option3, u"Option3", {2280, 840, 495, 255}, u"3", 7},
-        {Option2, u"Option2", {1800, 840, 495, 255}, u"2", 6},
-        {Option1, u"Option1", {1320, 840, 495, 255}, u"1", 5},
+        {Option12, u"Option12", {3120, 1560, 255, 255}, u"Option12", 16, u"その他"},
+        {Option11, u"Option11", {2160, 1560, 255, 255}, u"Option11", 15, u"黒"},
+        {Option10, u"Option10", {1320, 1560, 255, 255}, u"Option10", 14, u"白"},
+        {Option9, u"Option9", {3120, 1200, 255, 255}, u"Option9", 13, u"黄"},
+        {Option8, u"Option8", {2160, 1200, 255, 255}, u"Option8", 12, u"赤"},
+        {Option5, u"Option5", {3240, 840, 615, 255}, u"5", 9, u"大きさ 5"},
+        {Option4, u"Option4", {2760, 840, 495, 255}, u"4", 8, u"大きさ 4"},
+        {Option3, u"Option3", {2280, 840, 495, 255}, u"3", 7, u"大きさ 3"},
+        {Option2, u"Option2", {1800, 840, 495, 255}, u"2", 6, u"大きさ 2"},
+        {Option1, u"Option1", {1320, 840, 495, 255}, u"1", 5, u"大きさ 1"},
     };
     for (const auto& option : options) {
         Add(option.button, form, QString::fromUtf16(option.name), option.rect, option.tabIndex);
         option.button->SetCaption(QString::fromUtf16(option.caption));
         option.button->SetFont({9});
+        option.button->setAccessibleName(QString::fromUtf16(option.spokenName));
     }
     Option11->SetValue(true);
 
     Add(txtmoji, form, u"txtmoji"_s, {1320, 480, 3255, 270}, 3);
     txtmoji->SetFont({9});
+    txtmoji->setAccessibleName(u"表示する文字"_s);
 
     Add(Option7, form, u"Option7"_s, {1320, 1200, 255, 255}, 11);
     Option7->SetCaption(u"Option7"_s);
     Option7->SetFont({9});
+    Option7->setAccessibleName(u"青"_s);
 
     Add(Label10, form, u"Label10"_s, {0, 3400, 975, 255}, 23);
     Label10->SetCaption(u"作成したタグ"_s);
@@ -90,6 +97,8 @@ void Form2::BuildControls()
 
     Add(Label9, form, u"Label9"_s, {3480, 1560, 375, 255}, 21);
     Label9->SetTransparent(true);
+    Label9->setAccessibleName(u"その他の色"_s);
+    Label9->setAccessibleDescription(u"ダブルクリックで色を選びます"_s);
 
     Add(Label8, form, u"Label8"_s, {1920, 2040, 2295, 255}, 20);
     Label8->SetCaption(u"完成予想"_s);

@@ -28,6 +28,7 @@ void Form3::BuildControls()
     Command2->SetCaption(u"作成したタグを、クリップボードにコピー"_s);
 
     Add(Text3, form, u"Text3"_s, {120, 2520, 4455, 270}, 11);
+    Text3->setAccessibleName(u"作成したタグ"_s);
 
     Add(Text2, form, u"Text2"_s, {120, 1200, 150, 270}, 9);
     Text2->SetText(u"\""_s);
@@ -38,17 +39,21 @@ void Form3::BuildControls()
 
     Add(Picture1, form, u"Picture1"_s, {120, 1680, 4455, 495}, 7);
     Picture1->SetBackColor(ui::kHighlightText);
+    Picture1->setAccessibleName(u"完成予想"_s);
 
     Add(Label5, Picture1->Client(), u"Label5"_s, {0, 120, 4455, 255}, 8);
     Label5->SetForeColor(0x00FF0000);
     Label5->SetAlignment(Label::Alignment::Center);
     Label5->SetTransparent(true);
     Label5->SetFont({11.25, false, true});
+    Label5->setAccessibleName(u"完成予想"_s);
 
     Add(Text1, form, u"Text1"_s, {1320, 840, 3255, 270}, 5);
     Text1->SetText(u"http://"_s);
+    Text1->setAccessibleName(u"リンク先"_s);
 
     Add(txtmoji, form, u"txtmoji"_s, {1320, 480, 3255, 270}, 2);
+    txtmoji->setAccessibleName(u"表示する文字"_s);
 
     Add(Label6, form, u"Label6"_s, {0, 2280, 1215, 255}, 10);
     Label6->SetCaption(u"作成したタグ"_s);

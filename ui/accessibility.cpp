@@ -1,0 +1,41 @@
+#include "accessibility.h"
+
+#include <QtWidgets/QAccessibleWidget>
+
+#include "controls.h"
+
+namespace ui {
+namespace {
+
+class LabelAccessible final : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const auto* label = static_cast<const Label*>(widget());
+        const bool named = !label->accessibleName().isEmpty();
+        if (kind == QAccessible::Name)
+            return named ? label->accessibleName() : label->Caption();
+        if (kind == QAccessible::Value && named)
+            return label->Caption();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* MakeInterface(const QString& key, QObject* object)
+{
+    if (key == QLatin1String(Label::staticMetaObject.className()))
+        if (auto* label = qobject_cast<Label*>(object))
+            return new LabelAccessible(label);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility()
+{
+    QAccessible::installFactory(MakeInterface);
+}
+
+}  // namespace ui
