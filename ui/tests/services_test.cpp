@@ -1,9 +1,14 @@
 #include <QtGui/QFontInfo>
 #include <QtTest/QTest>
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
 
 #include "application.h"
 #include "colors.h"
+#include "commondialog.h"
 #include "controls.h"
 #include "fonts.h"
 #include "twips.h"
@@ -134,6 +139,25 @@ private slots:
         const QTextLayout& layout = label.Layout();
         QVERIFY(layout.lineCount() > 1);
         QVERIFY(layout.lineAt(0).naturalTextWidth() <= 100);
+    }
+
+    void colourChooserSpeaksJapanese()
+    {
+        ui::CommonDialog chooser(nullptr);
+        QStringList texts;
+        QTimer::singleShot(50, this, [&texts] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            for (auto* button : dialog->findChildren<QAbstractButton*>())
+                texts << button->text();
+            for (auto* label : dialog->findChildren<QLabel*>())
+                texts << label->text();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        chooser.ShowColor();
+        QVERIFY2(texts.contains(u"キャンセル"_s), qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.join(u'|').contains(u"基本カラー"_s), qPrintable(texts.join(u'|')));
+        QCOMPARE(chooser.Color(), 0u);
     }
 
     void textBoxHasNoLengthLimit()
