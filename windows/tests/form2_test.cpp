@@ -224,6 +224,14 @@ private slots:
         testing_support::CancelChooser();
         DoubleClickCustomSwatch();
         QCOMPARE(swatch->FillColor(), 0x000000FFu);
+
+        // A reloaded window has a new chooser, black until a colour is confirmed.
+        form->close();
+        Open();
+        QCOMPARE(Get<ui::Shape>("Shape6")->FillColor(), 0x00FFFFFFu);
+        testing_support::CancelChooser();
+        DoubleClickCustomSwatch();
+        QCOMPARE(Get<ui::Shape>("Shape6")->FillColor(), 0x00000000u);
     }
 
     void otherSwatchesAndSingleClicksDoNothing()
