@@ -1,0 +1,71 @@
+#include <QtCore/QSet>
+#include <QtGui/QIcon>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include "application.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QImage IconFile(int size)
+{
+    return QImage(u":/mokopalette/icon-%1.png"_s.arg(size));
+}
+
+// Fully transparent pixels count as one colour, whatever their colour channels hold.
+qsizetype CountColours(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb pixel = argb.pixel(x, y);
+            colours.insert(qAlpha(pixel) == 0 ? 0u : pixel);
+        }
+    return colours.size();
+}
+
+}  // namespace
+
+class IconTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::PrepareApplication(*qApp); }
+
+    void sizes_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("16") << 16;
+        QTest::newRow("32") << 32;
+    }
+
+    void windowIconShowsTheDrawingOfEachSmallSize_data() { sizes_data(); }
+    void windowIconShowsTheDrawingOfEachSmallSize()
+    {
+        QFETCH(int, size);
+        const QIcon icon = QApplication::windowIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        // The small sizes are drawn for their size, so the icon must hand out that
+        // drawing itself and not another size scaled to fit.
+        const QImage shown = icon.pixmap(QSize(size, size)).toImage().convertToFormat(
+            QImage::Format_ARGB32);
+        QCOMPARE(shown, IconFile(size).convertToFormat(QImage::Format_ARGB32));
+    }
+
+    void smallSizesUseAtMostSixteenColours_data() { sizes_data(); }
+    void smallSizesUseAtMostSixteenColours()
+    {
+        QFETCH(int, size);
+        const QImage image = IconFile(size);
+        QCOMPARE(image.size(), QSize(size, size));
+        QCOMPARE_LE(CountColours(image), 16);
+    }
+};
+
+QTEST_MAIN(IconTest)
+#include "icon_test.moc"
