@@ -46,7 +46,7 @@ void PrepareApplication(QApplication& app)
                              u":/mokopalette/icon-64.png"})
         icon.addFile(QString::fromUtf16(file));
     QApplication::setWindowIcon(icon);
-    QGuiApplication::setDesktopFileName(u"mokopalette"_s);
+    QGuiApplication::setDesktopFileName(u"io.github.mokopalette.MokoPalette"_s);
 }
 
 }  // namespace ui
