@@ -143,8 +143,11 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 
 void TextBox::SetText(const QString& newText)
 {
-    if (!SameText(newText, text()))
-        setText(newText);
+    if (SameText(newText, text()))
+        return;
+    setText(newText);
+    // A field written by the program shows its text from the start, caret in front.
+    setCursorPosition(0);
 }
 
 // ---- CommandButton

@@ -76,7 +76,7 @@ public:
     // A shared handle of the field's text: no copy of the characters.
     QString Text() const { return text(); }
     // Leaves the field alone when it already shows the text, so a caret or a selection
-    // the user made survives.
+    // the user made survives; a new text shows from its start.
     void SetText(const QString& text);
     void SetFont(const FontSpec& spec) { setFont(MakeFont(spec)); }
 };

@@ -368,6 +368,7 @@ private slots:
         QTest::keySequence(txtmoji(), QKeySequence::Paste);
         QCOMPARE(txtmoji()->text().size(), 40'000);
         QTRY_COMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"black\">"_s + text + u"</FONT>"_s);
+        QCOMPARE(tagField()->cursorPosition(), 0);  // the tag shows from its start
     }
 
     void resizingMovesNothing()

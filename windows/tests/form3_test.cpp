@@ -152,6 +152,7 @@ private slots:
     void reopenedWindowForgetsWhatWasTyped()
     {
         Type(txtmoji(), u"gone"_s);
+        QTest::keyClick(address(), Qt::Key_End);
         Type(address(), u"x"_s);
         QTRY_COMPARE(tagField()->text(), u"<A href=\"http://x\">gone</A>"_s);
         form->close();
