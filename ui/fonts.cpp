@@ -1,6 +1,5 @@
 #include "fonts.h"
 
-#include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 
@@ -10,18 +9,13 @@ namespace ui {
 
 void InstallJapaneseFace()
 {
-    const QString face = QString::fromUtf16(kDesignFace);
-    if (QFontDatabase::hasFamily(face))
-        return;
-    // IPAPGothic shares MS PGothic's metrics; the others are Japanese gothics too.
-    const QStringList standIns{u"IPAPGothic"_s,       u"IPAPゴシック"_s, u"VL PGothic"_s,
-                               u"TakaoPGothic"_s,     u"Noto Sans CJK JP"_s,
-                               u"Source Han Sans JP"_s, u"IPAGothic"_s};
-    QStringList installed;
-    for (const QString& family : standIns)
-        if (QFontDatabase::hasFamily(family))
-            installed << family;
-    QFont::insertSubstitutions(face, installed.isEmpty() ? standIns : installed);
+    // Qt tries a face's substitutes, in order, only where the face itself is missing, so
+    // nothing has to scan the installed fonts at start. IPAPGothic shares MS PGothic's
+    // metrics; the others are Japanese proportional gothics too.
+    QFont::insertSubstitutions(QString::fromUtf16(kDesignFace),
+                               {u"IPAPGothic"_s, u"IPAPゴシック"_s, u"VL PGothic"_s,
+                                u"TakaoPGothic"_s, u"Noto Sans CJK JP"_s,
+                                u"Source Han Sans JP"_s, u"IPAGothic"_s});
 }
 
 double QtPointSize(double points, double logicalDpi)

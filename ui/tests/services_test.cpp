@@ -88,10 +88,12 @@ private slots:
 
     void designFaceResolvesToAJapaneseGothic()
     {
+        // The design face where it is installed, otherwise its metric twin.
+        const QStringList faces{QString::fromUtf16(ui::kDesignFace), u"IPAPGothic"_s};
         const QFontInfo info(ui::MakeFont({9}));
-        QCOMPARE(info.family(), u"IPAPGothic"_s);
+        QVERIFY2(faces.contains(info.family()), qPrintable(info.family()));
         QCOMPARE(info.pixelSize(), 12);
-        QCOMPARE(QFontInfo(QApplication::font()).family(), u"IPAPGothic"_s);
+        QCOMPARE(QFontInfo(QApplication::font()).family(), info.family());
     }
 
     void labelShowsMarkupAndAmpersandsAsTyped()
