@@ -9,7 +9,7 @@ MOKO_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl
 MOKO_RUN_PACKAGES=(fonts-ipafont-gothic qt6-translations-l10n x11-utils)
 # What the tests need: a private X display with a window manager, tools that act and
 # read as a user and another program would, a browser, and the packaging checks.
-MOKO_TEST_PACKAGES=(xvfb openbox xdotool xclip wmctrl imagemagick chromium
+MOKO_TEST_PACKAGES=(xvfb openbox xdotool xclip wmctrl imagemagick chromium python3
     desktop-file-utils appstream dpkg-dev file)
 
 moko_missing_packages() {

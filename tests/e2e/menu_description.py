@@ -1,0 +1,73 @@
+"""The menu's description line follows the pointer on a real display.
+
+The line is a disabled field that nothing outside the program can read as text, so the
+road reads its pixels: empty it shows no ink; over a button it shows that button's text,
+a different one for each button and the same each time the pointer comes back.
+"""
+
+import sys
+import time
+
+import desktop as d
+
+
+def road(desktop, args):
+    app = d.App(desktop, args.app)
+    menu = app.wait_window(d.MENU_CAPTION, d.MENU_SIZE, d.MENU, "menu")
+    menu.activate()
+
+    def line_when(what, condition):
+        """Waits until the description line's pixels and ink meet condition."""
+
+        def probe():
+            pixels, ink = menu.ink("Text1")
+            if not condition(pixels, ink):
+                raise d.Failure(f"the line shows {ink} pixels of ink, not what was awaited")
+            return pixels
+
+        return d.poll(what, probe, timeout=5)
+
+    def has_text(pixels, ink):
+        return ink > 20
+
+    def is_empty(pixels, ink):
+        return ink == 0
+
+    d.check_equal("ink in the description line when the menu opens", menu.ink("Text1")[1], 0)
+
+    menu.move_to(menu.point("Command1"))
+    font = line_when("the FONT description", has_text)
+
+    menu.move_to(menu.point("bare"))
+    line_when("the line to empty over the bare window", is_empty)
+
+    menu.move_to(menu.point("Command2"))
+    link = line_when("the LINK description", has_text)
+    d.check("the LINK description differs from the FONT one", link != font)
+
+    menu.move_to(menu.point("Command3"))
+    end = line_when("the END description",
+                    lambda pixels, ink: has_text(pixels, ink) and pixels != link)
+    d.check("the END description differs from the FONT one", end != font)
+
+    # The title band and the instruction frame take the pointer and change nothing. A
+    # change would come with the next few events; give it a moment, then look.
+    menu.move_to(menu.point("Command1"))
+    line_when("the FONT description again", lambda pixels, ink: pixels == font)
+    for control in ("Label2", "Picture1"):
+        menu.move_to(menu.point(control, 0.8))
+        time.sleep(0.3)
+        d.check(f"the description line still shows the FONT text over {control}",
+                menu.ink("Text1")[0] == font)
+
+    # The line itself is disabled: the pointer over it is the bare window's, which empties it.
+    menu.move_to(menu.point("Text1"))
+    line_when("the line to empty under the pointer", is_empty)
+
+    menu.move_to(menu.point("Command1"))
+    line_when("the FONT description once more", lambda pixels, ink: pixels == font)
+    app.expect_running()
+
+
+if __name__ == "__main__":
+    sys.exit(d.main(road, __doc__))

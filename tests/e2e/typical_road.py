@@ -1,0 +1,222 @@
+"""A typical use from the menu, on a real display, as a user does it.
+
+FONT: type a text (ASCII typed, Japanese pasted), size 3, red, copy. The custom colour
+through the colour chooser: a cancel before any colour was accepted, a colour set in its
+HTML field and accepted with Enter, a cancel after it. Close the FONT window and open it
+again: the tag still carries size 3. LINK: a text and an address, copy. END with the tag
+windows open: the menu goes, the program lives on and the LINK window still copies; the
+program ends with status 0 when its last window closes. Last, a browser renders the
+copied tags as the page author would see them.
+"""
+
+import json
+import sys
+from pathlib import Path
+
+import desktop as d
+
+ASCII_TEXT = "Hello "
+JAPANESE_TEXT = "もこ"
+LINK_TEXT = "もこのページ"
+ADDRESS = "https://example.com/moko/index.html"
+CUSTOM_HTML = "#336699"
+CUSTOM_RGB = (0x33, 0x66, 0x99)
+
+
+def custom_colour_text(red, green, blue):
+    return f"&H{red:02X}00{green:02X}00{blue:02X}"
+
+
+def font_tag(size_attribute, colour, text):
+    return f'<FONT size="{size_attribute}" color="{colour}">{text}</FONT>'
+
+
+def paste(desktop, text):
+    desktop.put_clipboard(text)
+    desktop.key("ctrl+v")
+
+
+def open_font_window(app, menu):
+    menu.click("Command1")
+    window = app.wait_window(d.FONT_CAPTION, d.FONT_SIZE, d.FONT, "FONT")
+    d.check_equal("the FONT window's client size", window.client_size(), window.designed_size())
+    return window
+
+
+def choose_colour(app, font, keys_in_chooser, what):
+    """Double-clicks the custom swatch, waits for the colour chooser, acts in it and waits
+    until it has gone."""
+    font.double_click("Label9")
+    chooser = app.wait_window(d.CHOOSER_CAPTION, (0, 0), {}, "colour chooser")
+    chooser.activate()
+    keys_in_chooser()
+    chooser.wait_gone()
+    d.poll(f"the FONT window to be active again after {what}",
+           lambda: app.desktop.active_window() == font.wid)
+
+
+def swatch_shows(font, colour, what):
+    def probe():
+        seen = font.colour_at("Shape6")
+        if seen != colour:
+            raise d.Failure(f"the swatch shows {seen}")
+        return True
+
+    d.poll(f"the custom swatch to show {what} {colour}", probe, timeout=5)
+
+
+def check_font_copy(desktop, font, what, expected):
+    return desktop.check_copy(what, lambda: font.click("Command1"), expected)
+
+
+def font_road(desktop, app, menu, shots):
+    """Returns the reopened FONT window and the tags it copied: red size 3, custom colour."""
+    font = open_font_window(app, menu)
+    check_font_copy(desktop, font, "the tag of a newly opened FONT window",
+                    font_tag(2, "black", ""))
+
+    font.click("txtmoji")
+    desktop.type(ASCII_TEXT)
+    paste(desktop, JAPANESE_TEXT)
+    text = ASCII_TEXT + JAPANESE_TEXT
+    font.click_option("Option3")
+    font.click_option("Option8")
+    red = check_font_copy(desktop, font, "the tag after typing, size 3 and red",
+                          font_tag(5, "red", text))
+    font.screenshot(shots / "form2.png")
+
+    # The custom colour is the swatch's: white until the chooser gives it another.
+    font.click_option("Option12")
+    check_font_copy(desktop, font, "the tag with the custom colour before the chooser",
+                    font_tag(5, custom_colour_text(255, 255, 255), text))
+
+    # A cancel before any accepted colour gives the chooser's own colour, black.
+    choose_colour(app, font, lambda: desktop.key("Escape"), "a cancel")
+    swatch_shows(font, (0, 0, 0), "black after the first cancel")
+    check_font_copy(desktop, font, "the tag after cancelling the chooser",
+                    font_tag(5, custom_colour_text(0, 0, 0), text))
+
+    def set_html_field():
+        desktop.key("alt+h", "ctrl+a")
+        desktop.type(CUSTOM_HTML)
+        desktop.key("Return")
+
+    choose_colour(app, font, set_html_field, "accepting a colour")
+    swatch_shows(font, CUSTOM_RGB, "the accepted colour")
+    custom = check_font_copy(desktop, font, "the tag after accepting a colour",
+                             font_tag(5, custom_colour_text(*CUSTOM_RGB), text))
+
+    # A cancel after an accepted colour keeps that colour.
+    choose_colour(app, font, lambda: desktop.key("Escape"), "a second cancel")
+    swatch_shows(font, CUSTOM_RGB, "the accepted colour still")
+    check_font_copy(desktop, font, "the tag after a cancel that follows an accepted colour",
+                    custom)
+
+    # Closed and opened again: the text is gone, the size stays in the tag.
+    font.close()
+    app.expect_running()
+    font = open_font_window(app, menu)
+    check_font_copy(desktop, font, "the tag of the reopened FONT window (size 3 kept)",
+                    font_tag(5, "black", ""))
+    return font, red, custom
+
+
+def link_road(desktop, app, menu, shots):
+    menu.click("Command2")
+    link = app.wait_window(d.LINK_CAPTION, d.LINK_SIZE, d.LINK, "LINK")
+    d.check_equal("the LINK window's client size", link.client_size(), link.designed_size())
+    def check_copy(what, expected):
+        return desktop.check_copy(what, lambda: link.click("Command2"), expected)
+
+    check_copy("the tag of a newly opened LINK window", '<A href="http://"></A>')
+
+    link.click("txtmoji")
+    paste(desktop, LINK_TEXT)
+    link.click("Text1")
+    desktop.key("ctrl+a")
+    desktop.type(ADDRESS)
+    check_copy("the LINK tag", f'<A href="{ADDRESS}">{LINK_TEXT}</A>')
+    link.screenshot(shots / "form3.png")
+    return link, check_copy
+
+
+def end_road(desktop, app, menu, font, link, check_link_copy):
+    menu.click("Command3")
+    menu.wait_gone()
+    app.expect_running()
+    visible = desktop.visible_windows(app.process.pid)
+    d.check("both tag windows stay open after END", font.wid in visible and link.wid in visible)
+
+    link.click("txtmoji")
+    desktop.key("End")
+    desktop.type("!")
+    return check_link_copy("the LINK tag after END", f'<A href="{ADDRESS}">{LINK_TEXT}!</A>')
+
+
+
+def last_window_road(app, font, link):
+    font.close()
+    app.expect_running()
+    link.close()
+    d.check_equal("the program's exit status after its last window closed", app.wait_exit(), 0)
+
+
+PAGE = """<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>pending</title></head><body>
+<p id="red">{red}</p>
+<p id="custom">{custom}</p>
+<p id="link">{link}</p>
+<script>
+const font = id => document.getElementById(id).querySelector("font");
+const style = el => ({{color: getComputedStyle(el).color, size: getComputedStyle(el).fontSize}});
+const a = document.getElementById("link").querySelector("a");
+document.title = JSON.stringify({{
+  red: style(font("red")),
+  custom: style(font("custom")),
+  href: a ? a.getAttribute("href") : null,
+  linkText: a ? a.textContent : null,
+}});
+</script>
+</body></html>
+"""
+
+
+def browser_road(work, red, custom, link):
+    page = work / "tags.html"
+    page.write_text(PAGE.format(red=red, custom=custom, link=link), encoding="utf-8")
+    title = d.render_in_chromium(page, work)
+    try:
+        seen = json.loads(title)
+    except ValueError:
+        raise d.Failure(f"the page's script did not run; the title is {title!r}") from None
+    d.check_equal(f"the red tag in the browser ({page})", seen["red"],
+                  {"color": "rgb(255, 0, 0)", "size": "24px"})
+    d.check_equal(f"the custom colour tag in the browser ({page})", seen["custom"],
+                  {"color": "rgb({}, {}, {})".format(*CUSTOM_RGB), "size": "24px"})
+    d.check_equal(f"the link's target in the browser ({page})", seen["href"], ADDRESS)
+    d.check_equal(f"the link's text in the browser ({page})", seen["linkText"], LINK_TEXT + "!")
+
+
+def road(desktop, args):
+    d.require_tools("chromium")
+    work = Path(args.work)
+    shots = Path(args.screenshots) if args.screenshots else work / "screenshots"
+    app = d.App(desktop, args.app)
+    menu = app.wait_window(d.MENU_CAPTION, d.MENU_SIZE, d.MENU, "menu")
+    d.check_equal("the menu's client size", menu.client_size(), menu.designed_size())
+    for name in ("form1.png", "form2.png", "form3.png"):
+        (shots / name).unlink(missing_ok=True)
+    menu.activate()
+    menu.move_to(menu.point("Command1"))
+    d.poll("the FONT description in the menu", lambda: menu.ink("Text1")[1] > 20)
+    menu.screenshot(shots / "form1.png")
+
+    font, red, custom = font_road(desktop, app, menu, shots)
+    link, check_link_copy = link_road(desktop, app, menu, shots)
+    link_tag = end_road(desktop, app, menu, font, link, check_link_copy)
+    last_window_road(app, font, link)
+    browser_road(work, red, custom, link_tag)
+
+
+if __name__ == "__main__":
+    sys.exit(d.main(road, __doc__))
