@@ -58,21 +58,16 @@ MENU = {
 }
 FONT = {
     "txtmoji": (1320, 480, 3255, 270),
-    "Option1": (1320, 840, 495, 255),
     "Option3": (2280, 840, 495, 255),
-    "Option5": (3240, 840, 615, 255),
     "Option8": (2160, 1200, 255, 255),  # red
-    "Option11": (2160, 1560, 255, 255),  # black
     "Option12": (3120, 1560, 255, 255),  # custom colour
     "Label9": (3480, 1560, 375, 255),  # in front of the custom swatch Shape6
     "Shape6": (3480, 1560, 375, 255),
-    "Text1": (240, 3600, 4215, 270),  # tag field
     "Command1": (240, 3960, 4215, 225),  # copy
 }
 LINK = {
     "txtmoji": (1320, 480, 3255, 270),
     "Text1": (1320, 840, 3255, 270),  # address
-    "Text3": (120, 2520, 4455, 270),  # tag field
     "Command2": (120, 2880, 4455, 255),  # copy
 }
 
