@@ -1,0 +1,193 @@
+// Walks the road of a typical use in one process, as the program runs it: the menu, the
+// FONT window with a size, a colour and the colour chooser (a colour added to the
+// chooser's custom colours and accepted), a copy, the LINK window with a copy, closing
+// both, and END. The process then ends as the program does, when its last window has
+// gone, so that whatever Qt saves at exit is saved. It exits non-zero when a step could
+// not be taken, so that a check of what the run left behind never passes on a road that
+// was not walked.
+
+#include <QtCore/QTimer>
+#include <QtGui/QClipboard>
+#include <QtGui/QInputMethodEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QColorDialog>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QPushButton>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "application.h"
+#include "controls.h"
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "formslot.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int failures = 0;
+
+void Expect(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "whole_road: %s\n", what);
+        ++failures;
+    }
+}
+
+template <class Control>
+Control* Find(const QWidget* window, const char* name)
+{
+    auto* control = window->findChild<Control*>(QString::fromLatin1(name));
+    Expect(control != nullptr, name);
+    return control;
+}
+
+void Click(QWidget* widget)
+{
+    if (widget)
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void Type(QWidget* field, const QString& ascii, const QString& composed)
+{
+    if (!field)
+        return;
+    Click(field);
+    QTest::keyClicks(field, ascii);
+    QInputMethodEvent commit;
+    commit.setCommitString(composed);
+    QApplication::sendEvent(field, &commit);
+}
+
+// A few ticks of a tag window.
+void Ticks()
+{
+    QTest::qWait(50);
+}
+
+QPushButton* ButtonWithText(const QWidget* dialog, const QString& text)
+{
+    for (auto* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+// In the chooser's own modal loop: choose a colour, add it to the custom colours, accept.
+void ChooseAndKeepColour(const QColor& color)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, color] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        dialog->setCurrentColor(color);
+        QPushButton* add = ButtonWithText(dialog, QColorDialog::tr("&Add to Custom Colors"));
+        Expect(add != nullptr, "the chooser's add-to-custom-colours button");
+        Click(add);
+        auto* box = dialog->findChild<QDialogButtonBox*>();
+        QPushButton* ok = box ? box->button(QDialogButtonBox::Ok) : nullptr;
+        Expect(ok != nullptr, "the chooser's OK button");
+        if (ok)
+            Click(ok);
+        else
+            dialog->reject();
+    });
+    poll->start(10);
+}
+
+void FontWindow(windows::Form2& form)
+{
+    Expect(QTest::qWaitForWindowExposed(&form), "the FONT window shows");
+    Type(Find<ui::TextBox>(&form, "txtmoji"), u"<b>moko</b> "_s, u"もこ・ぱれっと😀"_s);
+    Click(Find<QWidget>(&form, "Option3"));
+    Ticks();
+    Click(Find<QWidget>(&form, "Option8"));
+    Ticks();
+
+    const QColor chosen(0x12, 0x34, 0x56);
+    ChooseAndKeepColour(chosen);
+    if (auto* swatch = Find<QWidget>(&form, "Label9"))
+        QTest::mouseDClick(swatch, Qt::LeftButton, {}, swatch->rect().center());
+    Expect(QColorDialog::customColor(0) == chosen, "the colour is among the custom colours");
+    Click(Find<QWidget>(&form, "Option12"));
+    Ticks();
+
+    const QString tag = u"<FONT size=\"5\" color=\"&H1200340056\"><b>moko</b> もこ・ぱれっと😀</FONT>"_s;
+    auto* field = Find<ui::TextBox>(&form, "Text1");
+    Expect(field && field->text() == tag, "the FONT tag");
+    Click(Find<QWidget>(&form, "Command1"));
+    Expect(QGuiApplication::clipboard()->text() == tag, "the FONT tag on the clipboard");
+    form.close();
+}
+
+void LinkWindow(windows::Form3& form)
+{
+    Expect(QTest::qWaitForWindowExposed(&form), "the LINK window shows");
+    Type(Find<ui::TextBox>(&form, "txtmoji"), u"home "_s, u"もこ"_s);
+    if (auto* address = Find<ui::TextBox>(&form, "Text1")) {
+        Click(address);
+        QTest::keyClick(address, Qt::Key_End);
+        QTest::keyClicks(address, u"example.invalid/"_s);
+    }
+    Ticks();
+    const QString tag = u"<A href=\"http://example.invalid/\">home もこ</A>"_s;
+    auto* field = Find<ui::TextBox>(&form, "Text3");
+    Expect(field && field->text() == tag, "the LINK tag");
+    Click(Find<QWidget>(&form, "Command2"));
+    Expect(QGuiApplication::clipboard()->text() == tag, "the LINK tag on the clipboard");
+    form.close();
+}
+
+void Road(windows::Form1& menu, ui::FormSlot<windows::Form2>& form2,
+          ui::FormSlot<windows::Form3>& form3)
+{
+    Expect(QTest::qWaitForWindowExposed(&menu), "the menu shows");
+    auto* font = Find<QWidget>(&menu, "Command1");
+    if (font)
+        QTest::mouseMove(font, font->rect().center());
+    Click(font);
+    if (form2.IfMade())
+        FontWindow(*form2.IfMade());
+    else
+        Expect(false, "FONT opens the FONT window");
+
+    Click(Find<QWidget>(&menu, "Command2"));
+    if (form3.IfMade())
+        LinkWindow(*form3.IfMade());
+    else
+        Expect(false, "LINK opens the LINK window");
+
+    Click(Find<QWidget>(&menu, "Command3"));
+    QTest::qWait(10);
+    const auto windows = QApplication::topLevelWidgets();
+    Expect(std::none_of(windows.cbegin(), windows.cend(),
+                        [](const QWidget* window) { return window->isVisible(); }),
+           "no window is left after END");
+    // Should a window stay, the process still ends, and reports it.
+    QTimer::singleShot(1000, qApp, &QCoreApplication::quit);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    ui::PrepareApplication(app);
+
+    ui::FormSlot<windows::Form2> form2;
+    ui::FormSlot<windows::Form3> form3;
+    windows::Form1 menu(form2, form3);
+    menu.Show();
+    QTimer::singleShot(0, &menu, [&] { Road(menu, form2, form3); });
+    const int code = QApplication::exec();
+    Expect(code == 0, "the program ends normally");
+    return failures == 0 ? 0 : 1;
+}
