@@ -19,9 +19,12 @@ Label::~Label() = default;
 
 void Label::SetCaption(const QString& caption)
 {
-    if (SameText(caption, caption_))
-        return;
+    const bool same = SameText(caption, caption_);
+    // Kept even when equal: the next caption from the same field is then known by its
+    // buffer, not by reading every character again.
     caption_ = caption;
+    if (same)
+        return;
     Invalidate();
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, accessibleName().isEmpty() ? QAccessible::NameChanged
@@ -143,9 +146,19 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 
 void TextBox::SetText(const QString& newText)
 {
-    if (SameText(newText, text()))
+    const QString shown = text();
+    // The field cannot change a text in place while shown_ holds it, so the same buffer
+    // still shows what it showed when it was last found equal to matched_.
+    if (shown.constData() == shown_.constData() && shown.size() == shown_.size() &&
+        newText.constData() == matched_.constData() && newText.size() == matched_.size())
         return;
-    setText(newText);
+    const bool same = SameText(newText, shown);
+    if (!same)
+        setText(newText);
+    shown_ = text();
+    matched_ = newText;
+    if (same)
+        return;
     // A field written by the program shows its text from the start, caret in front.
     setCursorPosition(0);
 }

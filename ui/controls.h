@@ -79,6 +79,11 @@ public:
     // the user made survives; a new text shows from its start.
     void SetText(const QString& text);
     void SetFont(const FontSpec& spec) { setFont(MakeFont(spec)); }
+
+private:
+    // The field's text when SetText last found it equal to matched_.
+    QString shown_;
+    QString matched_;
 };
 
 // A push button; a focused one is pressed by Space and by Enter or Return.

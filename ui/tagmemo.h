@@ -31,15 +31,23 @@ public:
     }
 
 private:
-    static bool Same(const QString& a, const QString& b) { return SameText(a, b); }
-    template <typename T>
-    static bool Same(const T& a, const T& b)
+    // An equal text in another buffer replaces the kept one, so that the next tick
+    // knows it by its buffer instead of reading it again.
+    static bool Same(QString& kept, const QString& now)
     {
-        return a == b;
+        if (!SameText(kept, now))
+            return false;
+        kept = now;
+        return true;
+    }
+    template <typename T>
+    static bool Same(const T& kept, const T& now)
+    {
+        return kept == now;
     }
 
     template <std::size_t... I>
-    bool Unchanged(std::index_sequence<I...>, const Inputs&... inputs) const
+    bool Unchanged(std::index_sequence<I...>, const Inputs&... inputs)
     {
         return (Same(std::get<I>(inputs_), inputs) && ...);
     }
