@@ -1,0 +1,233 @@
+// One refresh tick of the FONT and the LINK window, driven from outside as the window's
+// own timer drives it: the window is shown, its Timer1 is stopped so that it does not
+// tick on its own, and each tick is one emission of Timer1's Timer signal. Texts go into
+// txtmoji through QLineEdit as typing puts them there.
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "application.h"
+#include "controls.h"
+#include "form2.h"
+#include "form3.h"
+#include "formslot.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A text of `length` characters, Japanese with runs of ASCII words, as a page author
+// would paste it.
+QString SampleText(qsizetype length)
+{
+    const QString pattern = u"もこ・ぱれっと、タグを作ります。moko palette writes tags. "_s;
+    QString text;
+    text.reserve(length);
+    while (text.size() < length)
+        text += pattern;
+    text.truncate(length);
+    return text;
+}
+
+// Counts the paint events of one widget, to show that a repaint really happened.
+class PaintCounter final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    long paints = 0;
+};
+
+// One shown tag window with the controls a tick reads and writes.
+struct Window {
+    ui::Form* form = nullptr;
+    ui::IntervalTimer* timer = nullptr;
+    QLineEdit* txtmoji = nullptr;
+    QWidget* preview = nullptr;
+    QWidget* tagField = nullptr;
+
+    void Tick() const { emit timer->Timer(); }
+
+    // Puts `length` characters into txtmoji, ticks once and lets the window paint.
+    void Fill(qsizetype length) const
+    {
+        txtmoji->setText(SampleText(length));
+        txtmoji->end(false);
+        Tick();
+        QCoreApplication::processEvents();
+    }
+};
+
+template <class Form>
+Window Open(ui::FormSlot<Form>& slot, const QString& previewName, const QString& tagName)
+{
+    slot.Show();
+    Window w;
+    w.form = &slot.Instance();
+    w.timer = w.form->template findChild<ui::IntervalTimer*>(u"Timer1"_s);
+    w.txtmoji = w.form->template findChild<QLineEdit*>(u"txtmoji"_s);
+    w.preview = w.form->template findChild<QWidget*>(previewName);
+    w.tagField = w.form->template findChild<QWidget*>(tagName);
+    if (!w.timer || !w.txtmoji || !w.preview || !w.tagField)
+        std::abort();
+    w.timer->SetEnabled(false);
+    QCoreApplication::processEvents();
+    return w;
+}
+
+ui::FormSlot<windows::Form2>* fontSlot = nullptr;
+ui::FormSlot<windows::Form3>* linkSlot = nullptr;
+
+// Each window is shown once and stays open for every benchmark.
+Window FontWindow()
+{
+    static const Window w = Open(*fontSlot, u"Label7"_s, u"Text1"_s);
+    return w;
+}
+
+Window LinkWindow()
+{
+    static const Window w = Open(*linkSlot, u"Label5"_s, u"Text3"_s);
+    return w;
+}
+
+// Types one character at the end of txtmoji or takes it away again, so that the text
+// keeps its length within one character over any number of iterations.
+void TypeOrErase(const Window& w, bool type)
+{
+    if (type)
+        w.txtmoji->insert(u"な"_s);
+    else
+        w.txtmoji->backspace();
+}
+
+void TickUnchanged(benchmark::State& state, Window (*open)())
+{
+    const Window w = open();
+    w.Fill(state.range(0));
+    w.Tick();
+    for (auto _ : state)
+        w.Tick();
+    state.counters["chars"] = static_cast<double>(w.txtmoji->text().size());
+}
+
+// The typing is not timed, only the tick that follows it.
+void TickAfterTyping(benchmark::State& state, Window (*open)())
+{
+    const Window w = open();
+    w.Fill(state.range(0));
+    bool type = true;
+    for (auto _ : state) {
+        TypeOrErase(w, type);
+        type = !type;
+        QElapsedTimer clock;
+        clock.start();
+        w.Tick();
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+    }
+    state.counters["chars"] = static_cast<double>(w.txtmoji->text().size());
+}
+
+// The typing and the repaint of txtmoji it causes are not timed; the tick and the
+// repaint of the preview and the tag field that the tick causes are.
+void TickAfterTypingWithRepaint(benchmark::State& state, Window (*open)())
+{
+    const Window w = open();
+    w.Fill(state.range(0));
+    PaintCounter previewPaints;
+    PaintCounter tagPaints;
+    w.preview->installEventFilter(&previewPaints);
+    w.tagField->installEventFilter(&tagPaints);
+    bool type = true;
+    for (auto _ : state) {
+        TypeOrErase(w, type);
+        type = !type;
+        QCoreApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        w.Tick();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+    }
+    w.preview->removeEventFilter(&previewPaints);
+    w.tagField->removeEventFilter(&tagPaints);
+    const auto per = [&](long paints) {
+        return static_cast<double>(paints) / static_cast<double>(state.iterations());
+    };
+    state.counters["preview_paints"] = per(previewPaints.paints);
+    state.counters["tag_paints"] = per(tagPaints.paints);
+}
+
+void BM_Form2TickUnchanged(benchmark::State& state)
+{
+    TickUnchanged(state, FontWindow);
+}
+void BM_Form3TickUnchanged(benchmark::State& state)
+{
+    TickUnchanged(state, LinkWindow);
+}
+void BM_Form2TickAfterTyping(benchmark::State& state)
+{
+    TickAfterTyping(state, FontWindow);
+}
+void BM_Form3TickAfterTyping(benchmark::State& state)
+{
+    TickAfterTyping(state, LinkWindow);
+}
+void BM_Form2TickAfterTypingWithRepaint(benchmark::State& state)
+{
+    TickAfterTypingWithRepaint(state, FontWindow);
+}
+void BM_Form3TickAfterTypingWithRepaint(benchmark::State& state)
+{
+    TickAfterTypingWithRepaint(state, LinkWindow);
+}
+
+void Lengths(benchmark::internal::Benchmark* b)
+{
+    b->Arg(10)->Arg(100'000)->Arg(1'000'000);
+}
+
+BENCHMARK(BM_Form2TickUnchanged)->Apply(Lengths);
+BENCHMARK(BM_Form3TickUnchanged)->Apply(Lengths);
+BENCHMARK(BM_Form2TickAfterTyping)->Apply(Lengths)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Form3TickAfterTyping)->Apply(Lengths)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Form2TickAfterTypingWithRepaint)
+    ->Arg(100'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Form3TickAfterTypingWithRepaint)
+    ->Arg(100'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::PrepareApplication(app);
+    auto font = std::make_unique<ui::FormSlot<windows::Form2>>();
+    auto link = std::make_unique<ui::FormSlot<windows::Form3>>();
+    fontSlot = font.get();
+    linkSlot = link.get();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
