@@ -1,12 +1,12 @@
 // One refresh tick of the FONT and the LINK window, driven from outside as the window's
 // own timer drives it: the window is shown, its Timer1 is stopped so that it does not
 // tick on its own, and each tick is one emission of Timer1's Timer signal. Texts go into
-// txtmoji through QLineEdit as typing puts them there.
+// txtmoji through the field as typing puts them there.
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLineEdit>
+#include "lineedit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,7 +52,7 @@ public:
 struct Window {
     ui::Form* form = nullptr;
     ui::IntervalTimer* timer = nullptr;
-    QLineEdit* txtmoji = nullptr;
+    ui::LineEdit* txtmoji = nullptr;
     QWidget* preview = nullptr;
     QWidget* tagField = nullptr;
 
@@ -75,7 +75,7 @@ Window Open(ui::FormSlot<Form>& slot, const QString& previewName, const QString&
     Window w;
     w.form = &slot.Instance();
     w.timer = w.form->template findChild<ui::IntervalTimer*>(u"Timer1"_s);
-    w.txtmoji = w.form->template findChild<QLineEdit*>(u"txtmoji"_s);
+    w.txtmoji = w.form->template findChild<ui::LineEdit*>(u"txtmoji"_s);
     w.preview = w.form->template findChild<QWidget*>(previewName);
     w.tagField = w.form->template findChild<QWidget*>(tagName);
     if (!w.timer || !w.txtmoji || !w.preview || !w.tagField)

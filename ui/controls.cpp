@@ -5,7 +5,6 @@
 #include <QtGui/QPainter>
 #include <QtGui/QTextOption>
 
-#include <limits>
 
 #include "text.h"
 #include "twips.h"
@@ -139,28 +138,16 @@ void Label::changeEvent(QEvent* event)
 
 // ---- TextBox
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
-{
-    setMaxLength(std::numeric_limits<int>::max());
-}
-
 void TextBox::SetText(const QString& newText)
 {
     const QString shown = text();
-    // The field cannot change a text in place while shown_ holds it, so the same buffer
-    // still shows what it showed when it was last found equal to matched_.
-    if (shown.constData() == shown_.constData() && shown.size() == shown_.size() &&
-        newText.constData() == matched_.constData() && newText.size() == matched_.size())
+    if (newText.constData() == shown.constData() && newText.size() == shown.size())
         return;
-    const bool same = SameText(newText, shown);
-    if (!same)
+    if (newText == shown)
+        // Hold the new handle, so that the next tick knows the text by its buffer alone.
+        ShareEqualText(newText);
+    else
         setText(newText);
-    shown_ = text();
-    matched_ = newText;
-    if (same)
-        return;
-    // A field written by the program shows its text from the start, caret in front.
-    setCursorPosition(0);
 }
 
 // ---- CommandButton

@@ -6,7 +6,6 @@
 #include <QtCore/QTimer>
 #include <QtGui/QTextLayout>
 #include <QtWidgets/QFrame>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QWidget>
@@ -15,6 +14,7 @@
 
 #include "colors.h"
 #include "fonts.h"
+#include "lineedit.h"
 
 namespace ui {
 
@@ -66,12 +66,12 @@ private:
 };
 
 // A one-line text field with no length limit of its own.
-class TextBox final : public QLineEdit {
+class TextBox final : public LineEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TextBox)
 
 public:
-    explicit TextBox(QWidget* parent);
+    explicit TextBox(QWidget* parent) : LineEdit(parent) {}
 
     // A shared handle of the field's text: no copy of the characters.
     QString Text() const { return text(); }
@@ -79,11 +79,6 @@ public:
     // the user made survives; a new text shows from its start.
     void SetText(const QString& text);
     void SetFont(const FontSpec& spec) { setFont(MakeFont(spec)); }
-
-private:
-    // The field's text when SetText last found it equal to matched_.
-    QString shown_;
-    QString matched_;
 };
 
 // A push button; a focused one is pressed by Space and by Enter or Return.

@@ -18,6 +18,7 @@
 #include <QtGui/QInputMethodEvent>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QDialogButtonBox>
@@ -146,7 +147,7 @@ QByteArray Difference(const QString& actual, const QString& expected)
         .toUtf8();
 }
 
-void Paste(QLineEdit* field, const QString& text, bool atEnd)
+void Paste(ui::LineEdit* field, const QString& text, bool atEnd)
 {
     QGuiApplication::clipboard()->setText(text);
     QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
@@ -155,7 +156,7 @@ void Paste(QLineEdit* field, const QString& text, bool atEnd)
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
-void Enter(QLineEdit* field, const QString& text, Route route, bool atEnd)
+void Enter(ui::LineEdit* field, const QString& text, Route route, bool atEnd)
 {
     switch (route) {
     case Route::Paste:
