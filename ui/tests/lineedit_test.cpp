@@ -1,0 +1,208 @@
+#include <QtGui/QClipboard>
+#include <QtGui/QInputMethodEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include "application.h"
+#include "lineedit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Presses what a script of keys says: "Ctrl+Left", "Shift+End", or 'text' to type.
+void Press(QWidget* field, const QString& script)
+{
+    for (const QString& step : script.split(u' ', Qt::SkipEmptyParts)) {
+        if (step.startsWith(u'\'')) {
+            QTest::keyClicks(field, step.mid(1, step.size() - 2));
+        } else {
+            const QKeySequence keys = QKeySequence::fromString(step);
+            QVERIFY2(!keys.isEmpty(), qPrintable(step));
+            QTest::keySequence(field, keys);
+        }
+    }
+}
+
+}  // namespace
+
+class LineEditTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QWidget> window;
+    ui::LineEdit* field = nullptr;
+
+private slots:
+    void initTestCase() { ui::PrepareApplication(*qApp); }
+    void init()
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(300, 60);
+        field = new ui::LineEdit(window.get());
+        field->setGeometry(10, 10, 217, 18);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        field->setFocus();
+    }
+    void cleanup() { window.reset(); }
+
+    void keysEditLikeALineEdit_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caretAfter");
+        QTest::addColumn<QString>("selected");
+        const struct {
+            const char* name;
+            const char16_t* start;
+            int caret;
+            const char* keys;
+            const char16_t* text;
+            int caretAfter;
+            const char16_t* selected;
+        } rows[] = {
+            {"typing inserts at the caret", u"ac", 1, "'b'", u"abc", 2, u""},
+            {"left and right", u"abc", 0, "Right Right Left", u"abc", 1, u""},
+            {"home and end", u"abc", 1, "End Home", u"abc", 0, u""},
+            {"shift selects", u"abcd", 1, "Shift+Right Shift+Right", u"abcd", 3, u"bc"},
+            {"right collapses a selection", u"abcd", 0, "Shift+End Right", u"abcd", 4, u""},
+            {"typing replaces a selection", u"abcd", 0, "Shift+Right Shift+Right 'X'", u"Xcd",
+             1, u""},
+            {"backspace and delete", u"abcd", 2, "Backspace Delete", u"ad", 1, u""},
+            {"word moves", u"one two three", 0, "Ctrl+Right Ctrl+Right", u"one two three", 8,
+             u""},
+            {"word moves back", u"one two three", 13, "Ctrl+Left", u"one two three", 8, u""},
+            {"select all", u"abc", 1, "Ctrl+A", u"abc", 3, u"abc"},
+            {"cut and paste", u"abcd", 0, "Shift+Right Ctrl+X End Ctrl+V", u"bcda", 4, u""},
+            {"undo typing in one step", u"x", 1, "'abc' Ctrl+Z", u"x", 1, u""},
+            {"redo", u"x", 1, "'abc' Ctrl+Z Ctrl+Y", u"xabc", 4, u""},
+            {"undo a move breaks typing", u"", 0, "'ab' Left 'c' Ctrl+Z", u"ab", 1, u""},
+            {"right steps over a surrogate pair", u"\U0001F600x", 0, "Right", u"\U0001F600x", 2,
+             u""},
+            {"backspace removes a surrogate pair", u"a\U0001F600", 3, "Backspace", u"a", 1, u""},
+            {"right steps over a combining mark", u"e\u0301x", 0, "Right", u"e\u0301x", 2, u""},
+            {"delete removes a whole cluster", u"e\u0301x", 0, "Delete", u"x", 0, u""},
+            {"japanese words", u"もこぱれっと", 0, "Shift+End", u"もこぱれっと", 6, u"もこぱれっと"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << QString::fromUtf16(row.start) << row.caret
+                                    << QString::fromLatin1(row.keys) << QString::fromUtf16(row.text)
+                                    << row.caretAfter << QString::fromUtf16(row.selected);
+    }
+    void keysEditLikeALineEdit()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, caret);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(int, caretAfter);
+        QFETCH(QString, selected);
+        field->setText(start);
+        field->setCursorPosition(caret);
+        Press(field, keys);
+        QCOMPARE(field->text(), text);
+        QCOMPARE(field->cursorPosition(), caretAfter);
+        QCOMPARE(field->selectedText(), selected);
+    }
+
+    void setTextShowsFromTheStartAndForgetsUndo()
+    {
+        Press(field, u"'typed'"_s);
+        field->setText(u"new"_s);
+        QCOMPARE(field->cursorPosition(), 0);
+        QVERIFY(!field->isUndoAvailable());
+        Press(field, u"Ctrl+Z"_s);
+        QCOMPARE(field->text(), u"new"_s);
+    }
+
+    void editNeverChangesAHeldText()
+    {
+        field->setText(u"abc"_s);
+        const QString held = field->text();
+        field->setCursorPosition(3);
+        Press(field, u"'d'"_s);
+        QCOMPARE(held, u"abc"_s);
+        QVERIFY(field->text().constData() != held.constData());
+    }
+
+    void tabFocusSelectsAllClickFocusDoesNot()
+    {
+        auto* other = new ui::LineEdit(window.get());
+        other->setGeometry(10, 30, 100, 18);
+        other->show();
+        other->setText(u"http://"_s);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), other);
+        QCOMPARE(other->selectedText(), u"http://"_s);
+        field->setFocus();
+        QVERIFY(!other->hasSelectedText());
+        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(2, 9));
+        QVERIFY(!other->hasSelectedText());
+        QCOMPARE(other->cursorPosition(), 0);
+    }
+
+    void clicksPlaceTheCaretAndDoubleClickTakesAWord()
+    {
+        field->setText(u"alpha beta gamma"_s);
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, 9));
+        QCOMPARE(field->cursorPosition(), 16);
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(1, 9));
+        QCOMPARE(field->cursorPosition(), 0);
+        const int x = field->fontMetrics().horizontalAdvance(u"alpha be"_s) + 4;
+        QTest::mouseDClick(field, Qt::LeftButton, {}, QPoint(x, 9));
+        QCOMPARE(field->selectedText(), u"beta"_s);
+    }
+
+    void inputMethodComposesThenCommits()
+    {
+        field->setText(u"[]"_s);
+        field->setCursorPosition(1);
+        QInputMethodEvent composing(u"もこ"_s, {});
+        QApplication::sendEvent(field, &composing);
+        QCOMPARE(field->text(), u"[]"_s);  // a composition is not text yet
+        QInputMethodEvent commit;
+        commit.setCommitString(u"もこ"_s);
+        QApplication::sendEvent(field, &commit);
+        QCOMPARE(field->text(), u"[もこ]"_s);
+        QCOMPARE(field->cursorPosition(), 3);
+        QCOMPARE(field->inputMethodQuery(Qt::ImSurroundingText).toString(), u"[もこ]"_s);
+        QCOMPARE(field->inputMethodQuery(Qt::ImCursorPosition).toInt(), 3);
+    }
+
+    void controlCharactersShowAsBlanks()
+    {
+        field->setText(u"a\nb\tc\u2028d"_s);
+        QCOMPARE(field->displayText(), u"a b\tc d"_s);
+        QCOMPARE(field->text(), u"a\nb\tc\u2028d"_s);
+    }
+
+    void caretStaysInSightInAHugeText()
+    {
+        QString text(1'000'000, u'x');
+        text[500'000] = u' ';
+        field->setText(text);
+        const QRect inside = field->rect();
+        for (const char* keys : {"End", "Home", "End Left Left", "Ctrl+Left"}) {
+            Press(field, QString::fromLatin1(keys));
+            QVERIFY2(inside.contains(field->cursorRect().center()), keys);
+        }
+        QCOMPARE(field->cursorPosition(), 500'001);
+        Press(field, u"End 'y'"_s);
+        QCOMPARE(field->text().size(), 1'000'001);
+        QVERIFY(field->text().endsWith(u"xy"_s));
+        QVERIFY(inside.contains(field->cursorRect().center()));
+    }
+
+    void copyPutsTheSelectionOnTheClipboard()
+    {
+        field->setText(u"tag <b>"_s);
+        Press(field, u"Ctrl+A Ctrl+C"_s);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"tag <b>"_s);
+    }
+};
+
+QTEST_MAIN(LineEditTest)
+#include "lineedit_test.moc"
