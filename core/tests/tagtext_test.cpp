@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -20,6 +21,12 @@ struct FontCase {
     std::u16string color;
     std::u16string expected;
 };
+
+// Test names show the case's name rather than its bytes.
+void PrintTo(const FontCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FontTag : public testing::TestWithParam<FontCase> {};
 
@@ -70,6 +77,11 @@ struct LinkCase {
     std::u16string expected;
 };
 
+void PrintTo(const LinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LinkTag : public testing::TestWithParam<LinkCase> {};
 
 TEST_P(LinkTag, JoinsPiecesInOrder)
@@ -110,6 +122,11 @@ struct ColorCase {
     core::ColorValue preview;
     std::u16string text;
 };
+
+void PrintTo(const ColorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ColorChoiceRow : public testing::TestWithParam<ColorCase> {};
 
