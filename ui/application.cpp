@@ -4,6 +4,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTranslator>
 #include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 
 #include "accessibility.h"
@@ -41,10 +42,12 @@ void PrepareApplication(QApplication& app)
     QApplication::setFont(MakeFont(kDefaultFont));
     LoadToolkitTranslation(app);
     InstallAccessibility();
+    // Named as PNG, the icons are read by Qt's own reader: left to guess, Qt would load
+    // every image format plugin at start to ask each whether it can read them.
     QIcon icon;
     for (const auto* file : {u":/mokopalette/icon-16.png", u":/mokopalette/icon-32.png",
                              u":/mokopalette/icon-64.png"})
-        icon.addFile(QString::fromUtf16(file));
+        icon.addPixmap(QPixmap(QString::fromUtf16(file), "PNG"));
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(u"io.github.mokopalette.MokoPalette"_s);
 }

@@ -5,11 +5,11 @@
 #include <QtGui/QPainter>
 #include <QtGui/QTextOption>
 
-
 #include "text.h"
 #include "twips.h"
 
 namespace ui {
+
 // ---- Label
 
 Label::Label(QWidget* parent) : QWidget(parent) {}

@@ -106,8 +106,8 @@ void LineEdit::setText(const QString& text)
 
 void LineEdit::ShareEqualText(const QString& text)
 {
-    if (text == text_)
-        text_ = text;
+    Q_ASSERT(text == text_);
+    text_ = text;
 }
 
 void LineEdit::setCursorPosition(int position)
