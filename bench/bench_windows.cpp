@@ -18,6 +18,7 @@
 #include "form2.h"
 #include "form3.h"
 #include "formslot.h"
+#include "sampletext.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,13 +28,7 @@ namespace {
 // would paste it.
 QString SampleText(qsizetype length)
 {
-    const QString pattern = u"もこ・ぱれっと、タグを作ります。moko palette writes tags. "_s;
-    QString text;
-    text.reserve(length);
-    while (text.size() < length)
-        text += pattern;
-    text.truncate(length);
-    return text;
+    return Repeated(u"もこ・ぱれっと、タグを作ります。moko palette writes tags. "_s, length);
 }
 
 // Counts the paint events of one widget, to show that a repaint really happened.

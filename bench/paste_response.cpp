@@ -22,6 +22,7 @@
 #include "controls.h"
 #include "form2.h"
 #include "form3.h"
+#include "sampletext.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,13 +30,7 @@ namespace {
 
 QString Pasted(qsizetype length)
 {
-    const QString pattern = u"もこ・ぱれっと <b>moko</b> &amp; 😀 palette "_s;
-    QString text;
-    text.reserve(length);
-    while (text.size() < length)
-        text += pattern;
-    text.truncate(length);
-    return text;
+    return Repeated(u"もこ・ぱれっと <b>moko</b> &amp; 😀 palette "_s, length);
 }
 
 class DiscardingClipboard final : public ui::Clipboard {
