@@ -584,11 +584,14 @@ void LineEdit::keyPressEvent(QKeyEvent* event)
         redo();
     else if (event == Key::Delete)
         del();
+    else if (event == Key::DeleteEndOfWord && hasSelectedText())
+        del();
     else if (event == Key::DeleteEndOfWord)
-        Replace(cursor_, hasSelectedText() ? cursor_ : NextWordStart(cursor_), {}, false),
-            del();
+        Replace(cursor_, NextWordStart(cursor_), {}, false);
+    else if (event == Key::DeleteStartOfWord && hasSelectedText())
+        del();
     else if (event == Key::DeleteStartOfWord)
-        hasSelectedText() ? del() : Replace(PreviousWordStart(cursor_), cursor_, {}, false);
+        Replace(PreviousWordStart(cursor_), cursor_, {}, false);
     else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier))
         backspace();
     else if (IsTyping(event))
