@@ -23,11 +23,36 @@ public:
     }
 };
 
-QAccessibleInterface* MakeInterface(const QString& key, QObject* object)
+// A text field reads as editable text whose value is what it holds.
+class LineEditAccessible final : public QAccessibleWidget {
+public:
+    explicit LineEditAccessible(LineEdit* field)
+        : QAccessibleWidget(field, QAccessible::EditableText)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return static_cast<const LineEdit*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.selectableText = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* MakeInterface(const QString&, QObject* object)
 {
-    if (key == QLatin1String(Label::staticMetaObject.className()))
-        if (auto* label = qobject_cast<Label*>(object))
-            return new LabelAccessible(label);
+    if (auto* label = qobject_cast<Label*>(object))
+        return new LabelAccessible(label);
+    if (auto* field = qobject_cast<LineEdit*>(object))
+        return new LineEditAccessible(field);
     return nullptr;
 }
 

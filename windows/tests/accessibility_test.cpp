@@ -113,6 +113,15 @@ private slots:
         QCOMPARE(Read(heading, QAccessible::Name), u"完成予想"_s);
     }
 
+    void fieldsReadAsEditableTextWithTheirValue()
+    {
+        auto* field = Find<ui::TextBox>(&form3.Instance(), "Text1");
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
+        QCOMPARE(face->role(), QAccessible::EditableText);
+        QVERIFY(face->state().editable);
+        QCOMPARE(face->text(QAccessible::Value), field->text());
+    }
+
     void previewValueIsTheTypedText()
     {
         testing_support::Type(Find<ui::TextBox>(&form3.Instance(), "txtmoji"), u"top"_s);
