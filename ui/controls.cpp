@@ -1,9 +1,15 @@
 #include "controls.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QAccessible>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QTextOption>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "text.h"
 #include "twips.h"
@@ -274,23 +280,81 @@ void Line::paintEvent(QPaintEvent*)
 
 // ---- IntervalTimer
 
-IntervalTimer::IntervalTimer(QObject* parent) : QObject(parent)
+// One Qt timer for all interval timers of one interval.
+class Beat final : public QObject {
+public:
+    static Beat& Of(int interval)
+    {
+        static std::map<int, std::unique_ptr<Beat>> beats;
+        auto& beat = beats[interval];
+        if (!beat)
+            beat = std::make_unique<Beat>(interval);
+        return *beat;
+    }
+
+    explicit Beat(int interval)
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(interval);
+        connect(&timer_, &QTimer::timeout, this, &Beat::Fire);
+    }
+
+    void Join(IntervalTimer* member)
+    {
+        members_.push_back(member);
+        if (!timer_.isActive())
+            timer_.start();
+    }
+
+    void Leave(IntervalTimer* member)
+    {
+        members_.erase(std::remove(members_.begin(), members_.end(), member), members_.end());
+        if (members_.empty())
+            timer_.stop();
+    }
+
+private:
+    void Fire()
+    {
+        // A handler may stop another timer of this beat (by closing its window): each
+        // member fires only while it still belongs to the beat.
+        const std::vector<IntervalTimer*> firing = members_;
+        for (IntervalTimer* member : firing)
+            if (std::find(members_.begin(), members_.end(), member) != members_.end())
+                emit member->Timer();
+    }
+
+    QTimer timer_;
+    std::vector<IntervalTimer*> members_;
+};
+
+IntervalTimer::IntervalTimer(QObject* parent) : QObject(parent) {}
+
+IntervalTimer::~IntervalTimer()
 {
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &IntervalTimer::Timer);
+    SetEnabled(false);
 }
 
 void IntervalTimer::SetInterval(int milliseconds)
 {
-    timer_.setInterval(milliseconds);
+    if (enabled_ && interval_ > 0)
+        Beat::Of(interval_).Leave(this);
+    interval_ = milliseconds;
+    if (enabled_ && interval_ > 0)
+        Beat::Of(interval_).Join(this);
 }
 
 void IntervalTimer::SetEnabled(bool enabled)
 {
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    if (interval_ <= 0)
+        return;
     if (enabled)
-        timer_.start();
+        Beat::Of(interval_).Join(this);
     else
-        timer_.stop();
+        Beat::Of(interval_).Leave(this);
 }
 
 }  // namespace ui

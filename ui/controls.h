@@ -3,7 +3,6 @@
 // The controls the windows are made of, in the windows' own terms: captions, texts,
 // &H00BBGGRR& colours, option values of -1 and 0, and one signal per event.
 
-#include <QtCore/QTimer>
 #include <QtGui/QTextLayout>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QPushButton>
@@ -182,23 +181,28 @@ private:
 };
 
 // An interval timer of its window. Firings that fall due while a handler runs come
-// as one.
+// as one. All timers of one interval keep one beat: the windows that tick every 5 ms
+// wake the program once a beat, not once each at their own moments.
 class IntervalTimer final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(IntervalTimer)
 
 public:
     explicit IntervalTimer(QObject* parent);
+    ~IntervalTimer() override;
 
     void SetInterval(int milliseconds);
     void SetEnabled(bool enabled);
-    bool Enabled() const { return timer_.isActive(); }
+    bool Enabled() const { return enabled_; }
 
 Q_SIGNALS:
     void Timer();
 
 private:
-    QTimer timer_;
+    friend class Beat;
+
+    int interval_ = 0;
+    bool enabled_ = false;
 };
 
 }  // namespace ui

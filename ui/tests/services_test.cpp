@@ -1,5 +1,6 @@
 #include <QtGui/QFontInfo>
 #include <QtTest/QTest>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -160,6 +161,38 @@ private slots:
         QVERIFY2(texts.contains(u"キャンセル"_s), qPrintable(texts.join(u'|')));
         QVERIFY2(texts.join(u'|').contains(u"基本カラー"_s), qPrintable(texts.join(u'|')));
         QCOMPARE(chooser.Color(), 0u);
+    }
+
+    void timersOfOneIntervalKeepOneBeat()
+    {
+        ui::IntervalTimer first(nullptr);
+        ui::IntervalTimer second(nullptr);
+        QList<std::pair<int, qint64>> firings;
+        QElapsedTimer clock;
+        clock.start();
+        for (auto [timer, id] : {std::pair{&first, 1}, std::pair{&second, 2}}) {
+            timer->SetInterval(5);
+            connect(timer, &ui::IntervalTimer::Timer, this,
+                    [&, id = id] { firings.append({id, clock.nsecsElapsed()}); });
+        }
+        first.SetEnabled(true);
+        QTest::qWait(7);  // started at different moments
+        second.SetEnabled(true);
+        QTRY_VERIFY(firings.size() >= 20);
+        first.SetEnabled(false);
+        second.SetEnabled(false);
+        // Once both run, they fire one right after the other, in the same wake-up.
+        const auto together = std::find_if(firings.begin(), firings.end(),
+                                           [](const auto& f) { return f.first == 2; });
+        QVERIFY(together != firings.begin() && together != firings.end());
+        for (auto at = together - 1; at + 1 < firings.end(); at += 2) {
+            QCOMPARE(at->first, 1);
+            QCOMPARE((at + 1)->first, 2);
+            QVERIFY((at + 1)->second - at->second < 1'000'000);
+        }
+        const auto count = firings.size();
+        QTest::qWait(20);
+        QCOMPARE(firings.size(), count);  // stopped timers stay quiet
     }
 
     void textBoxHasNoLengthLimit()
