@@ -191,22 +191,22 @@ void LineEdit::paste()
 
 void LineEdit::undo()
 {
-    if (undo_.empty())
-        return;
-    Edit edit = std::move(undo_.back());
-    undo_.pop_back();
-    Apply(edit, false);
-    redo_.push_back(std::move(edit));
+    Step(undo_, redo_, false);
 }
 
 void LineEdit::redo()
 {
-    if (redo_.empty())
+    Step(redo_, undo_, true);
+}
+
+void LineEdit::Step(std::vector<Edit>& from, std::vector<Edit>& to, bool forward)
+{
+    if (from.empty())
         return;
-    Edit edit = std::move(redo_.back());
-    redo_.pop_back();
-    Apply(edit, true);
-    undo_.push_back(std::move(edit));
+    Edit edit = std::move(from.back());
+    from.pop_back();
+    Apply(edit, forward);
+    to.push_back(std::move(edit));
 }
 
 void LineEdit::Replace(int from, int to, const QString& with, bool typed)

@@ -105,6 +105,8 @@ private:
     int Length() const { return static_cast<int>(text_.size()); }
     void Replace(int from, int to, const QString& with, bool typed);
     void Apply(const Edit& edit, bool forward);
+    // Takes the last edit of `from`, does or undoes it, and keeps it on `to`.
+    void Step(std::vector<Edit>& from, std::vector<Edit>& to, bool forward);
     void MoveTo(int position, bool mark);
     void SetPrimarySelection() const;
 
