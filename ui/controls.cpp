@@ -24,12 +24,9 @@ Label::~Label() = default;
 
 void Label::SetCaption(const QString& caption)
 {
-    const bool same = SameText(caption, caption_);
-    // Kept even when equal: the next caption from the same field is then known by its
-    // buffer, not by reading every character again.
-    caption_ = caption;
-    if (same)
+    if (KeepIfSame(caption_, caption))
         return;
+    caption_ = caption;
     Invalidate();
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, accessibleName().isEmpty() ? QAccessible::NameChanged
@@ -146,13 +143,7 @@ void Label::changeEvent(QEvent* event)
 
 void TextBox::SetText(const QString& newText)
 {
-    const QString shown = text();
-    if (newText.constData() == shown.constData() && newText.size() == shown.size())
-        return;
-    if (newText == shown)
-        // Hold the new handle, so that the next tick knows the text by its buffer alone.
-        ShareEqualText(newText);
-    else
+    if (!KeepIfSame(newText))
         setText(newText);
 }
 

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+#include "text.h"
+
 namespace ui {
 namespace {
 
@@ -104,10 +106,9 @@ void LineEdit::setText(const QString& text)
     Changed();
 }
 
-void LineEdit::ShareEqualText(const QString& text)
+bool LineEdit::KeepIfSame(const QString& text)
 {
-    Q_ASSERT(text == text_);
-    text_ = text;
+    return ui::KeepIfSame(text_, text);
 }
 
 void LineEdit::setCursorPosition(int position)
@@ -398,7 +399,6 @@ void LineEdit::FollowCursor()
         return;
     if (cursor_ < first_) {
         first_ = cursor_;
-        view_.reset();
         return;
     }
     const qreal x = CursorX();

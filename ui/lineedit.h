@@ -72,9 +72,9 @@ public:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 protected:
-    // Takes a handle of a text equal to the one shown, leaving caret, selection and undo
-    // as they are.
-    void ShareEqualText(const QString& text);
+    // Whether the field holds `text`; if so it keeps `text`'s handle, leaving caret,
+    // selection and undo as they are.
+    bool KeepIfSame(const QString& text);
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

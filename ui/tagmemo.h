@@ -31,15 +31,7 @@ public:
     }
 
 private:
-    // An equal text in another buffer replaces the kept one, so that the next tick
-    // knows it by its buffer instead of reading it again.
-    static bool Same(QString& kept, const QString& now)
-    {
-        if (!SameText(kept, now))
-            return false;
-        kept = now;
-        return true;
-    }
+    static bool Same(QString& kept, const QString& now) { return KeepIfSame(kept, now); }
     template <typename T>
     static bool Same(const T& kept, const T& now)
     {

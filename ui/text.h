@@ -26,4 +26,14 @@ inline bool SameText(const QString& a, const QString& b)
     return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }
 
+// Whether `kept` equals `now`. If it does, `kept` takes `now`'s handle: whoever polls with
+// that handle again is then answered by the buffer alone, without reading a character.
+inline bool KeepIfSame(QString& kept, const QString& now)
+{
+    if (!SameText(kept, now))
+        return false;
+    kept = now;
+    return true;
+}
+
 }  // namespace ui
