@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "application.h"
 #include "controls.h"
@@ -163,6 +164,53 @@ void TickAfterTypingWithRepaint(benchmark::State& state, Window (*open)())
     state.counters["tag_paints"] = per(tagPaints.paints);
 }
 
+// Between two ticks the program sleeps 5 ms while other programs run, so a tick finds
+// little of its data in the caches. A sweep over a buffer larger than the last-level
+// cache stands in for that sleep.
+void EvictCaches()
+{
+    static std::vector<char> sweep(std::size_t{64} << 20);
+    for (std::size_t i = 0; i < sweep.size(); i += 64)
+        ++sweep[i];
+    benchmark::ClobberMemory();
+}
+
+// Both windows open and unchanged, ticked as their shared beat ticks them after a sleep.
+void BM_BothTicksUnchangedCold(benchmark::State& state)
+{
+    const Window font = FontWindow();
+    const Window link = LinkWindow();
+    font.Fill(state.range(0));
+    link.Fill(state.range(0));
+    for (auto _ : state) {
+        EvictCaches();
+        QElapsedTimer clock;
+        clock.start();
+        font.Tick();
+        link.Tick();
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+    }
+}
+
+// The floor for the above: two timers' signals, each connected to a handler that does
+// nothing, emitted after the same sleep.
+void BM_TwoEmptyHandlersCold(benchmark::State& state)
+{
+    QObject receiver;
+    ui::IntervalTimer first(nullptr);
+    ui::IntervalTimer second(nullptr);
+    QObject::connect(&first, &ui::IntervalTimer::Timer, &receiver, [] {});
+    QObject::connect(&second, &ui::IntervalTimer::Timer, &receiver, [] {});
+    for (auto _ : state) {
+        EvictCaches();
+        QElapsedTimer clock;
+        clock.start();
+        emit first.Timer();
+        emit second.Timer();
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+    }
+}
+
 void BM_Form2TickUnchanged(benchmark::State& state)
 {
     TickUnchanged(state, FontWindow);
@@ -193,8 +241,17 @@ void Lengths(benchmark::internal::Benchmark* b)
     b->Arg(10)->Arg(100'000)->Arg(1'000'000);
 }
 
+// Each cold iteration sweeps the caches first: a fixed count keeps the run short.
+void Cold(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(1000)->Repetitions(3)->ReportAggregatesOnly(true)->UseManualTime()->Unit(
+        benchmark::kMicrosecond);
+}
+
 BENCHMARK(BM_Form2TickUnchanged)->Apply(Lengths);
 BENCHMARK(BM_Form3TickUnchanged)->Apply(Lengths);
+BENCHMARK(BM_BothTicksUnchangedCold)->Arg(10)->Arg(1'000'000)->Apply(Cold);
+BENCHMARK(BM_TwoEmptyHandlersCold)->Apply(Cold);
 BENCHMARK(BM_Form2TickAfterTyping)->Apply(Lengths)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Form3TickAfterTyping)->Apply(Lengths)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Form2TickAfterTypingWithRepaint)
