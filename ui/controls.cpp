@@ -1,6 +1,7 @@
 #include "controls.h"
 
-#include <QtCore/QTimer>
+#include <QtCore/QBasicTimer>
+#include <QtCore/QTimerEvent>
 #include <QtGui/QAccessible>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -10,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "changes.h"
 
 #include "text.h"
 #include "twips.h"
@@ -27,6 +30,7 @@ void Label::SetCaption(const QString& caption)
     if (KeepIfSame(caption_, caption))
         return;
     caption_ = caption;
+    Changes::Note();
     Invalidate();
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, accessibleName().isEmpty() ? QAccessible::NameChanged
@@ -40,6 +44,7 @@ void Label::SetForeColor(ColorValue color)
     if (color == foreColor_)
         return;
     foreColor_ = color;
+    Changes::Note();
     update();
 }
 
@@ -64,6 +69,7 @@ void Label::SetAlignment(Alignment alignment)
 void Label::SetFont(const FontSpec& spec)
 {
     font_ = spec;
+    Changes::Note();
     setFont(MakeFont(spec));
 }
 
@@ -186,6 +192,8 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
 
 void OptionButton::FollowMark(bool marked)
 {
+    marked_ = marked;
+    Changes::Note();
     setFocusPolicy(marked ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
@@ -232,6 +240,7 @@ void Shape::SetFillColor(ColorValue color)
     if (color == fillColor_)
         return;
     fillColor_ = color;
+    Changes::Note();
     update();
 }
 
@@ -271,7 +280,9 @@ void Line::paintEvent(QPaintEvent*)
 
 // ---- IntervalTimer
 
-// One Qt timer for all interval timers of one interval.
+// One Qt timer for all interval timers of one interval. A beat runs every few
+// milliseconds for as long as a window is open, so it calls its members straight from
+// the timer event and allocates nothing.
 class Beat final : public QObject {
 public:
     static Beat& Of(int interval)
@@ -283,40 +294,53 @@ public:
         return *beat;
     }
 
-    explicit Beat(int interval)
-    {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(interval);
-        connect(&timer_, &QTimer::timeout, this, &Beat::Fire);
-    }
+    explicit Beat(int interval) : interval_(interval) {}
 
     void Join(IntervalTimer* member)
     {
         members_.push_back(member);
+        ++live_;
         if (!timer_.isActive())
-            timer_.start();
+            timer_.start(interval_, Qt::PreciseTimer, this);
     }
 
     void Leave(IntervalTimer* member)
     {
-        members_.erase(std::remove(members_.begin(), members_.end(), member), members_.end());
-        if (members_.empty())
+        const auto found = std::find(members_.begin(), members_.end(), member);
+        if (found == members_.end())
+            return;
+        // While the beat fires, a handler may stop another timer of it (by closing its
+        // window): the place stays, empty, until the firing is over.
+        if (firing_ > 0)
+            *found = nullptr;
+        else
+            members_.erase(found);
+        if (--live_ == 0)
             timer_.stop();
     }
 
-private:
-    void Fire()
+protected:
+    void timerEvent(QTimerEvent* event) override
     {
-        // A handler may stop another timer of this beat (by closing its window): each
-        // member fires only while it still belongs to the beat.
-        const std::vector<IntervalTimer*> firing = members_;
-        for (IntervalTimer* member : firing)
-            if (std::find(members_.begin(), members_.end(), member) != members_.end())
+        if (event->timerId() != timer_.timerId())
+            return QObject::timerEvent(event);
+        ++firing_;
+        // Members that join now fire from the next beat on.
+        const std::size_t count = members_.size();
+        for (std::size_t i = 0; i < count; ++i)
+            if (IntervalTimer* member = members_[i])
                 emit member->Timer();
+        if (--firing_ == 0)
+            members_.erase(std::remove(members_.begin(), members_.end(), nullptr),
+                           members_.end());
     }
 
-    QTimer timer_;
+private:
+    const int interval_;
+    QBasicTimer timer_;
     std::vector<IntervalTimer*> members_;
+    std::size_t live_ = 0;
+    int firing_ = 0;
 };
 
 IntervalTimer::IntervalTimer(QObject* parent) : QObject(parent) {}

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "changes.h"
 #include "text.h"
 
 namespace ui {
@@ -210,8 +211,10 @@ void LineEdit::Step(std::vector<Edit>& from, std::vector<Edit>& to, bool forward
     to.push_back(std::move(edit));
 }
 
-void LineEdit::Replace(int from, int to, const QString& with, bool typed)
+void LineEdit::Replace(int from, int to, const QString& replacement, bool typed)
 {
+    // A handle of its own: the replacement may be this field's text.
+    const QString with = replacement;
     if (from == to && with.isEmpty())
         return;
     redo_.clear();
@@ -447,6 +450,7 @@ QRect LineEdit::cursorRect() const
 
 void LineEdit::Changed()
 {
+    Changes::Note();
     FollowCursor();
     RestartBlink();
     update();

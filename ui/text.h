@@ -28,9 +28,15 @@ inline bool SameText(const QString& a, const QString& b)
 
 // Whether `kept` equals `now`. If it does, `kept` takes `now`'s handle: whoever polls with
 // that handle again is then answered by the buffer alone, without reading a character.
+// A handle of the same buffer is left as it is, so a poll that finds nothing changed
+// writes nothing, not even a reference count.
 inline bool KeepIfSame(QString& kept, const QString& now)
 {
-    if (!SameText(kept, now))
+    if (kept.size() != now.size())
+        return false;
+    if (kept.constData() == now.constData())
+        return true;
+    if (kept != now)
         return false;
     kept = now;
     return true;

@@ -195,6 +195,9 @@ ui::OptionButton* Form2::OptionNumber(int number) const
 
 void Form2::Timer1Timer()
 {
+    // A tick that finds everything as the last one left it would change nothing.
+    if (!changes_.AnySinceLastLook())
+        return;
     for (const auto& row : core::SizeChoice) {
         if (OptionNumber(row.option)->Value()) {
             Label7->SetFontSize(row.previewPoints);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "changes.h"
 #include "form.h"
 #include "tagmemo.h"
 
@@ -90,6 +91,7 @@ private:
     std::u16string strColor;
 
     // The tag of the last tick with the inputs it came from.
+    ui::ChangeWatch changes_;
     ui::TagMemo<QString, std::int32_t, std::u16string, QString> fontTag_;
 };
 

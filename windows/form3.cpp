@@ -98,6 +98,9 @@ void Form3::FormLoad()
 
 void Form3::Timer1Timer()
 {
+    // A tick that finds everything as the last one left it would change nothing.
+    if (!changes_.AnySinceLastLook())
+        return;
     Label5->SetCaption(txtmoji->Text());
     strTag = linkTag_.Get(
         [](const QString& text, const QString& address, const QString& quote) {

@@ -5,6 +5,7 @@
 
 #include <QtCore/QString>
 
+#include "changes.h"
 #include "form.h"
 #include "tagmemo.h"
 
@@ -60,6 +61,7 @@ private:
     QString strTag;
 
     // The tag of the last tick with the inputs it came from.
+    ui::ChangeWatch changes_;
     ui::TagMemo<QString, QString, QString> linkTag_;
 };
 

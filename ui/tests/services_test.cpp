@@ -195,6 +195,50 @@ private slots:
         QCOMPARE(firings.size(), count);  // stopped timers stay quiet
     }
 
+    // Closing a window from a handler stops or deletes the timers of that window, maybe
+    // another of the same beat still to fire: it fires no more, in this beat or later.
+    void handlerMayStopOrDeleteATimerOfItsBeat_data()
+    {
+        QTest::addColumn<bool>("deletes");
+        QTest::newRow("stops") << false;
+        QTest::newRow("deletes") << true;
+    }
+    void handlerMayStopOrDeleteATimerOfItsBeat()
+    {
+        QFETCH(bool, deletes);
+        ui::IntervalTimer first(nullptr);
+        auto second = std::make_unique<ui::IntervalTimer>(nullptr);
+        ui::IntervalTimer third(nullptr);
+        int firstFirings = 0;
+        int secondFirings = 0;
+        int thirdFirings = 0;
+        connect(&first, &ui::IntervalTimer::Timer, this, [&] {
+            ++firstFirings;
+            if (deletes)
+                second.reset();
+            else if (second)
+                second->SetEnabled(false);
+        });
+        connect(second.get(), &ui::IntervalTimer::Timer, this, [&] { ++secondFirings; });
+        connect(&third, &ui::IntervalTimer::Timer, this, [&] { ++thirdFirings; });
+        for (ui::IntervalTimer* timer : {&first, second.get(), &third})
+            timer->SetInterval(5);
+        for (ui::IntervalTimer* timer : {&first, second.get(), &third})
+            timer->SetEnabled(true);
+        QTRY_VERIFY(thirdFirings >= 3);
+        QCOMPARE(secondFirings, 0);
+        QCOMPARE(thirdFirings, firstFirings);  // each fires once a beat
+        // A stopped timer starts again, and joins the beat once.
+        if (!deletes) {
+            first.SetEnabled(false);
+            second->SetEnabled(true);
+            const int before = thirdFirings;
+            QTRY_VERIFY(secondFirings >= 3);
+            QVERIFY(std::abs(secondFirings - (thirdFirings - before)) <= 1);
+        }
+        third.SetEnabled(false);
+    }
+
     void textBoxHasNoLengthLimit()
     {
         ui::TextBox box(nullptr);
