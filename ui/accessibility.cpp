@@ -38,6 +38,11 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
+    // What the field is made of inside is no part of what it reads as.
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();

@@ -79,7 +79,32 @@ bool IsTyping(const QKeyEvent* event)
 
 }  // namespace
 
-LineEdit::LineEdit(QWidget* parent) : QWidget(parent)
+// The inside of the field, where the text and the caret are. It paints every pixel of
+// itself, so that a blink of the caret repaints a few pixels here and nothing of what
+// lies behind the field. Being opaque, it is not repainted with the field: a change of
+// text, caret or selection updates the inside itself.
+class LineEdit::Inside final : public QWidget {
+public:
+    explicit Inside(LineEdit* field) : QWidget(field), field_(field)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        painter.translate(-pos());
+        field_->PaintInside(painter, event->rect().translated(pos()));
+    }
+
+private:
+    LineEdit* field_;
+};
+
+LineEdit::LineEdit(QWidget* parent) : QWidget(parent), inside_(new Inside(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -130,7 +155,7 @@ void LineEdit::setSelection(int start, int length)
     anchor_ = start;
     cursor_ = stop;
     FollowCursor();
-    update();
+    inside_->update();
 }
 
 void LineEdit::selectAll()
@@ -141,7 +166,7 @@ void LineEdit::selectAll()
 void LineEdit::deselect()
 {
     anchor_ = cursor_;
-    update();
+    inside_->update();
 }
 
 void LineEdit::insert(const QString& text)
@@ -253,7 +278,7 @@ void LineEdit::MoveTo(int position, bool mark)
         undo_.back().typed = false;  // typing after a move is a new step
     FollowCursor();
     RestartBlink();
-    update();
+    inside_->update();
     if (mark)
         SetPrimarySelection();
 }
@@ -351,13 +376,17 @@ void LineEdit::InitFrameOption(QStyleOptionFrame* option) const
     option->features = QStyleOptionFrame::None;
 }
 
-QRect LineEdit::TextArea() const
+QRect LineEdit::InsideArea() const
 {
     QStyleOptionFrame option;
     InitFrameOption(&option);
-    return style()
-        ->subElementRect(QStyle::SE_LineEditContents, &option, this)
-        .adjusted(kHorizontalMargin, kVerticalMargin, -kHorizontalMargin, -kVerticalMargin);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+}
+
+QRect LineEdit::TextArea() const
+{
+    return InsideArea().adjusted(kHorizontalMargin, kVerticalMargin, -kHorizontalMargin,
+                                 -kVerticalMargin);
 }
 
 const QTextLayout& LineEdit::View() const
@@ -453,7 +482,7 @@ void LineEdit::Changed()
     Changes::Note();
     FollowCursor();
     RestartBlink();
-    update();
+    inside_->update();
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::ValueChanged);
         QAccessible::updateAccessibility(&changed);
@@ -475,17 +504,32 @@ void LineEdit::timerEvent(QTimerEvent* event)
     if (event->timerId() != blink_.timerId())
         return QWidget::timerEvent(event);
     caretShown_ = !caretShown_;
-    update(cursorRect());
+    // The caret is drawn within the text area, all of it the field's base colour.
+    inside_->update(cursorRect().intersected(TextArea()).translated(-inside_->pos()));
 }
 
 void LineEdit::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    PaintFrame(painter);
+}
+
+void LineEdit::PaintFrame(QPainter& painter) const
+{
     QStyleOptionFrame panel;
     InitFrameOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+}
 
+void LineEdit::PaintInside(QPainter& painter, const QRect& dirty) const
+{
     const QRect area = TextArea();
+    // The style paints the text area plain; a caret's blink needs no frame.
+    if (area.contains(dirty))
+        painter.fillRect(dirty, palette().brush(QPalette::Base));
+    else
+        PaintFrame(painter);
+
     painter.setClipRect(area);
     const QFontMetrics metrics(font());
     const QPointF origin(area.x(), area.y() + (area.height() - metrics.height() + 1) / 2);
@@ -621,7 +665,7 @@ void LineEdit::inputMethodEvent(QInputMethodEvent* event)
         if (attribute.type == QInputMethodEvent::Cursor)
             preeditCursor_ = std::clamp(attribute.start, 0, static_cast<int>(preedit_.size()));
     FollowCursor();
-    update();
+    inside_->update();
     event->accept();
 }
 
@@ -673,7 +717,7 @@ void LineEdit::mouseMoveEvent(QMouseEvent* event)
     if (selectingByMouse_ && (event->buttons() & Qt::LeftButton)) {
         cursor_ = PositionAt(event->position().toPoint().x());
         FollowCursor();
-        update();
+        inside_->update();
     }
 }
 
@@ -701,7 +745,7 @@ void LineEdit::mouseDoubleClickEvent(QMouseEvent* event)
     anchor_ = PreviousBoundary(std::min(at + 1, wordEnd), QTextBoundaryFinder::Word);
     cursor_ = wordEnd;
     FollowCursor();
-    update();
+    inside_->update();
     SetPrimarySelection();
     event->accept();
 }
@@ -714,7 +758,8 @@ void LineEdit::focusInEvent(QFocusEvent* event)
         !hasSelectedText())
         selectAll();
     RestartBlink();
-    update();
+    update();  // the frame shows the focus
+    inside_->update();
     QWidget::focusInEvent(event);
 }
 
@@ -726,7 +771,8 @@ void LineEdit::focusOutEvent(QFocusEvent* event)
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
         deselect();
     blink_.stop();
-    update();
+    update();  // the frame shows the focus
+    inside_->update();
     QWidget::focusOutEvent(event);
 }
 
@@ -765,6 +811,7 @@ void LineEdit::contextMenuEvent(QContextMenuEvent* event)
 
 void LineEdit::resizeEvent(QResizeEvent* event)
 {
+    inside_->setGeometry(InsideArea());
     FollowCursor();
     QWidget::resizeEvent(event);
 }
@@ -772,8 +819,10 @@ void LineEdit::resizeEvent(QResizeEvent* event)
 void LineEdit::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
-        event->type() == QEvent::LayoutDirectionChange)
+        event->type() == QEvent::LayoutDirectionChange) {
+        inside_->setGeometry(InsideArea());
         FollowCursor();
+    }
     if (event->type() == QEvent::EnabledChange)
         RestartBlink();
     QWidget::changeEvent(event);

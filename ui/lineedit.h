@@ -19,6 +19,7 @@
 #include <vector>
 
 class QMenu;
+class QPainter;
 class QStyleOptionFrame;
 
 namespace ui {
@@ -92,6 +93,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    class Inside;
+
     // One edit as undo sees it: at `position`, `removed` gave way to `inserted`.
     struct Edit {
         int position;
@@ -116,7 +119,12 @@ private:
     int PreviousWordStart(int position) const;
 
     void InitFrameOption(QStyleOptionFrame* option) const;
+    // Inside the frame: what the style paints there covers the field's background.
+    QRect InsideArea() const;
     QRect TextArea() const;
+    void PaintFrame(QPainter& painter) const;
+    // Paints the inside of the field within `dirty`: the text, its selection and the caret.
+    void PaintInside(QPainter& painter, const QRect& dirty) const;
     // The laid out characters from first_ on, at least enough to fill the text area.
     const QTextLayout& View() const;
     // Turns the first shown character so that the caret shows.
@@ -140,6 +148,7 @@ private:
     mutable std::unique_ptr<QTextLayout> view_;
     mutable int viewLength_ = 0;  // characters of the text in view_, preedit aside
 
+    Inside* inside_;
     QBasicTimer blink_;
     bool caretShown_ = false;
     bool selectingByMouse_ = false;

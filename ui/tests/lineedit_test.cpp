@@ -1,4 +1,6 @@
+#include <QtCore/QHash>
 #include <QtGui/QClipboard>
+#include <QtGui/QScreen>
 #include <QtGui/QInputMethodEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -22,6 +24,35 @@ void Press(QWidget* field, const QString& script)
             QTest::keySequence(field, keys);
         }
     }
+}
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+    QHash<QObject*, int> paints;
+};
+
+// What the window shows on its screen.
+QImage OnScreen(QWidget* window)
+{
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+// The smallest rectangle holding every pixel in which two images differ.
+QRect Difference(const QImage& a, const QImage& b)
+{
+    QRect changed;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
 }
 
 }  // namespace
@@ -197,6 +228,114 @@ private slots:
         QCOMPARE(field->text().size(), 1'000'001);
         QVERIFY(field->text().endsWith(u"xy"_s));
         QVERIFY(inside.contains(field->cursorRect().center()));
+    }
+
+    // The caret blinks for as long as the field has the focus. A blink must cost a few
+    // pixels of the field, not a repaint of what lies behind it.
+    void caretBlinkRepaintsOnlyTheCaret()
+    {
+        // A caption reaching under the field's left end, where the caret stands.
+        auto* behind = new QWidget(window.get());
+        behind->setGeometry(0, 5, 60, 28);
+        behind->setAutoFillBackground(true);
+        behind->stackUnder(field);
+        behind->show();
+        field->setText(u"abc"_s);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(field->hasFocus());
+        auto* inside = field->findChild<QWidget*>();
+        QVERIFY(inside);
+
+        PaintCounter counter;
+        const std::initializer_list<QObject*> watched{window.get(), behind, field, inside};
+        for (QObject* object : watched)
+            object->installEventFilter(&counter);
+        // The caret shows as the field takes the focus, goes at the next blink and comes
+        // back at the one after.
+        field->update();
+        QTRY_COMPARE(counter.paints.value(field), 1);
+        const QImage shown = OnScreen(window.get());
+        counter.paints.clear();
+        QTRY_COMPARE_WITH_TIMEOUT(counter.paints.value(inside), 1, 2000);
+        const QImage hidden = OnScreen(window.get());
+        QTRY_COMPARE_WITH_TIMEOUT(counter.paints.value(inside), 2, 2000);
+        const QImage shownAgain = OnScreen(window.get());
+
+        QCOMPARE(counter.paints.value(window.get()), 0);
+        QCOMPARE(counter.paints.value(behind), 0);
+        QCOMPARE(counter.paints.value(field), 0);
+        const QRect caret = field->cursorRect().translated(field->pos());
+        const QRect blinked = Difference(shown, hidden);
+        QVERIFY(!blinked.isEmpty());
+        QVERIFY(caret.contains(blinked));
+        // Drawn back by the blink alone, the caret's place looks as a whole repaint drew it.
+        QCOMPARE(shownAgain, shown);
+    }
+
+    // Whatever changes, the screen shows what a whole repaint of the window would.
+    void screenFollowsEveryChange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("text set") << u"abc"_s << QString() << true;
+        QTest::newRow("text set, disabled") << u"abc"_s << QString() << false;
+        QTest::newRow("typed") << QString() << u"'abc'"_s << true;
+        QTest::newRow("caret moved") << u"abc"_s << u"End Left"_s << true;
+        QTest::newRow("selected") << u"abc def"_s << u"End Shift+Home"_s << true;
+        QTest::newRow("deleted") << u"abc"_s << u"End Backspace Backspace"_s << true;
+    }
+    void screenFollowsEveryChange()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, keys);
+        QFETCH(bool, enabled);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        const QImage before = OnScreen(window.get());
+        if (!enabled)
+            field->setEnabled(false);
+        if (!text.isNull())
+            field->setText(text);
+        Press(field, keys);
+        const auto repaintedWhole = [&] {
+            return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QTRY_COMPARE(OnScreen(window.get()).convertToFormat(QImage::Format_RGB32),
+                     repaintedWhole());
+        QVERIFY(OnScreen(window.get()) != before);
+    }
+
+    // The inside of the field, where the text is drawn, is one with the frame around it.
+    void insideIsOneWithTheFrame_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("enabled") << true << QSize(217, 18);
+        QTest::newRow("disabled") << false << QSize(217, 18);
+        QTest::newRow("small") << true << QSize(10, 8);
+    }
+    void insideIsOneWithTheFrame()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(QSize, size);
+        field->clearFocus();
+        field->setEnabled(enabled);
+        field->resize(size);
+        auto* inside = field->findChild<QWidget*>();
+        QVERIFY(inside);
+        const auto rendered = [&] {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::magenta);
+            field->render(&image, {}, {}, QWidget::DrawChildren);
+            return image;
+        };
+        const QImage whole = rendered();
+        inside->hide();
+        const QImage frameAlone = rendered();
+        inside->show();
+        QCOMPARE(whole, frameAlone);
     }
 
     void copyPutsTheSelectionOnTheClipboard()
