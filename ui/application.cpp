@@ -9,6 +9,7 @@
 
 #include "accessibility.h"
 #include "fonts.h"
+#include "icon_pixels.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,12 +43,13 @@ void PrepareApplication(QApplication& app)
     QApplication::setFont(MakeFont(kDefaultFont));
     LoadToolkitTranslation(app);
     InstallAccessibility();
-    // Named as PNG, the icons are read by Qt's own reader: left to guess, Qt would load
-    // every image format plugin at start to ask each whether it can read them.
+    // The icons come as pixels: reading an image file would make Qt load every image
+    // format plugin at start to ask each whether it reads the file.
     QIcon icon;
-    for (const auto* file : {u":/mokopalette/icon-16.png", u":/mokopalette/icon-32.png",
-                             u":/mokopalette/icon-64.png"})
-        icon.addPixmap(QPixmap(QString::fromUtf16(file), "PNG"));
+    for (const embedded::Pixels& pixels : {embedded::kIcon16, embedded::kIcon32, embedded::kIcon64})
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(reinterpret_cast<const uchar*>(pixels.argb), pixels.width, pixels.height,
+                   QImage::Format_ARGB32)));
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(u"io.github.mokopalette.MokoPalette"_s);
 }

@@ -13,7 +13,7 @@ namespace {
 
 QImage IconFile(int size)
 {
-    return QImage(u":/mokopalette/icon-%1.png"_s.arg(size));
+    return QImage(QStringLiteral(MOKO_ICON_DIR "/icon-%1.png").arg(size));
 }
 
 // Fully transparent pixels count as one colour, whatever their colour channels hold.
