@@ -1,3 +1,4 @@
+#include <QtCore/QFile>
 #include <QtCore/QSet>
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
@@ -36,6 +37,18 @@ class IconTest final : public QObject {
 
 private slots:
     void initTestCase() { ui::PrepareApplication(*qApp); }
+
+    // Reading an image file makes Qt load every image format plugin to ask each whether
+    // it reads the file; the program's start needs none of them. First, before the other
+    // tests read the icon files.
+    void startLoadsNoImageFormatPlugin()
+    {
+        QFile maps(u"/proc/self/maps"_s);
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(!mapped.isEmpty());
+        QVERIFY2(!mapped.contains("/imageformats/"), "an image format plugin is loaded");
+    }
 
     void sizes_data()
     {
