@@ -426,6 +426,10 @@ qreal LineEdit::CursorX() const
 void LineEdit::FollowCursor()
 {
     view_.reset();
+    if (text_.isEmpty() && preedit_.isEmpty()) {
+        first_ = 0;  // nothing to lay out
+        return;
+    }
     const qreal width = TextArea().width() - 1;
     if (width <= 0)
         return;
