@@ -192,7 +192,6 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
 
 void OptionButton::FollowMark(bool marked)
 {
-    marked_ = marked;
     Changes::Note();
     setFocusPolicy(marked ? Qt::StrongFocus : Qt::ClickFocus);
 }
@@ -299,7 +298,6 @@ public:
     void Join(IntervalTimer* member)
     {
         members_.push_back(member);
-        ++live_;
         if (!timer_.isActive())
             timer_.start(interval_, Qt::PreciseTimer, this);
     }
@@ -315,7 +313,8 @@ public:
             *found = nullptr;
         else
             members_.erase(found);
-        if (--live_ == 0)
+        if (std::all_of(members_.begin(), members_.end(),
+                        [](const IntervalTimer* kept) { return kept == nullptr; }))
             timer_.stop();
     }
 
@@ -339,7 +338,6 @@ private:
     const int interval_;
     QBasicTimer timer_;
     std::vector<IntervalTimer*> members_;
-    std::size_t live_ = 0;
     int firing_ = 0;
 };
 

@@ -72,8 +72,8 @@ class TextBox final : public LineEdit {
 public:
     explicit TextBox(QWidget* parent) : LineEdit(parent) {}
 
-    // The field's text itself: no copy of the characters.
-    const QString& Text() const { return text(); }
+    // A shared handle of the field's text: no copy of the characters.
+    QString Text() const { return text(); }
     // Leaves the field alone when it already shows the text, so a caret or a selection
     // the user made survives; a new text shows from its start.
     void SetText(const QString& text);
@@ -110,17 +110,14 @@ class OptionButton final : public QRadioButton {
 public:
     explicit OptionButton(QWidget* parent);
 
-    // -1 when marked, 0 when not. The windows read it on every tick, so the mark is kept
-    // here, next to the button's address, rather than fetched from Qt's private data.
-    qint16 Value() const { return marked_ ? qint16{-1} : qint16{0}; }
+    // -1 when marked, 0 when not.
+    qint16 Value() const { return isChecked() ? qint16{-1} : qint16{0}; }
     void SetValue(bool marked) { setChecked(marked); }
     void SetCaption(const QString& caption) { setText(caption); }
     void SetFont(const FontSpec& spec) { setFont(MakeFont(spec)); }
 
 private:
     void FollowMark(bool marked);
-
-    bool marked_ = false;
 };
 
 // A picture frame: a thin sunken border round a client area that holds controls of its

@@ -236,10 +236,8 @@ void LineEdit::Step(std::vector<Edit>& from, std::vector<Edit>& to, bool forward
     to.push_back(std::move(edit));
 }
 
-void LineEdit::Replace(int from, int to, const QString& replacement, bool typed)
+void LineEdit::Replace(int from, int to, const QString& with, bool typed)
 {
-    // A handle of its own: the replacement may be this field's text.
-    const QString with = replacement;
     if (from == to && with.isEmpty())
         return;
     redo_.clear();

@@ -32,9 +32,9 @@ public:
     explicit LineEdit(QWidget* parent);
     ~LineEdit() override;
 
-    // The text itself: no copy of the characters. An edit never changes a text in place
-    // that someone else holds a handle of.
-    const QString& text() const { return text_; }
+    // A shared handle of the text: no copy of the characters. An edit never changes a
+    // text in place that someone else holds a handle of.
+    QString text() const { return text_; }
     // The text as it is drawn: control characters show as blanks.
     QString displayText() const;
     // Replaces the text, puts the caret in front and forgets the undo history.
