@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "application.h"
@@ -107,6 +108,16 @@ void TypeOrErase(const Window& w, bool type)
         w.txtmoji->backspace();
 }
 
+// Times one iteration's `work` alone, for benchmarks whose setup must not be timed.
+template <typename Work>
+void TimeIteration(benchmark::State& state, Work&& work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::forward<Work>(work)();
+    state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+}
+
 void TickUnchanged(benchmark::State& state, Window (*open)())
 {
     const Window w = open();
@@ -126,10 +137,7 @@ void TickAfterTyping(benchmark::State& state, Window (*open)())
     for (auto _ : state) {
         TypeOrErase(w, type);
         type = !type;
-        QElapsedTimer clock;
-        clock.start();
-        w.Tick();
-        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+        TimeIteration(state, [&] { w.Tick(); });
     }
     state.counters["chars"] = static_cast<double>(w.txtmoji->text().size());
 }
@@ -149,11 +157,10 @@ void TickAfterTypingWithRepaint(benchmark::State& state, Window (*open)())
         TypeOrErase(w, type);
         type = !type;
         QCoreApplication::processEvents();
-        QElapsedTimer clock;
-        clock.start();
-        w.Tick();
-        QCoreApplication::processEvents();
-        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+        TimeIteration(state, [&] {
+            w.Tick();
+            QCoreApplication::processEvents();
+        });
     }
     w.preview->removeEventFilter(&previewPaints);
     w.tagField->removeEventFilter(&tagPaints);
@@ -176,7 +183,7 @@ void EvictCaches()
 }
 
 // Both windows open and unchanged, ticked as their shared beat ticks them after a sleep.
-void BM_BothTicksUnchangedCold(benchmark::State& state)
+void BothTicksUnchangedCold(benchmark::State& state)
 {
     const Window font = FontWindow();
     const Window link = LinkWindow();
@@ -184,17 +191,16 @@ void BM_BothTicksUnchangedCold(benchmark::State& state)
     link.Fill(state.range(0));
     for (auto _ : state) {
         EvictCaches();
-        QElapsedTimer clock;
-        clock.start();
-        font.Tick();
-        link.Tick();
-        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+        TimeIteration(state, [&] {
+            font.Tick();
+            link.Tick();
+        });
     }
 }
 
 // The floor for the above: two timers' signals, each connected to a handler that does
 // nothing, emitted after the same sleep.
-void BM_TwoEmptyHandlersCold(benchmark::State& state)
+void TwoEmptyHandlersCold(benchmark::State& state)
 {
     QObject receiver;
     ui::IntervalTimer first(nullptr);
@@ -203,37 +209,11 @@ void BM_TwoEmptyHandlersCold(benchmark::State& state)
     QObject::connect(&second, &ui::IntervalTimer::Timer, &receiver, [] {});
     for (auto _ : state) {
         EvictCaches();
-        QElapsedTimer clock;
-        clock.start();
-        emit first.Timer();
-        emit second.Timer();
-        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+        TimeIteration(state, [&] {
+            emit first.Timer();
+            emit second.Timer();
+        });
     }
-}
-
-void BM_Form2TickUnchanged(benchmark::State& state)
-{
-    TickUnchanged(state, FontWindow);
-}
-void BM_Form3TickUnchanged(benchmark::State& state)
-{
-    TickUnchanged(state, LinkWindow);
-}
-void BM_Form2TickAfterTyping(benchmark::State& state)
-{
-    TickAfterTyping(state, FontWindow);
-}
-void BM_Form3TickAfterTyping(benchmark::State& state)
-{
-    TickAfterTyping(state, LinkWindow);
-}
-void BM_Form2TickAfterTypingWithRepaint(benchmark::State& state)
-{
-    TickAfterTypingWithRepaint(state, FontWindow);
-}
-void BM_Form3TickAfterTypingWithRepaint(benchmark::State& state)
-{
-    TickAfterTypingWithRepaint(state, LinkWindow);
 }
 
 void Lengths(benchmark::internal::Benchmark* b)
@@ -248,17 +228,23 @@ void Cold(benchmark::internal::Benchmark* b)
         benchmark::kMicrosecond);
 }
 
-BENCHMARK(BM_Form2TickUnchanged)->Apply(Lengths);
-BENCHMARK(BM_Form3TickUnchanged)->Apply(Lengths);
-BENCHMARK(BM_BothTicksUnchangedCold)->Arg(10)->Arg(1'000'000)->Apply(Cold);
-BENCHMARK(BM_TwoEmptyHandlersCold)->Apply(Cold);
-BENCHMARK(BM_Form2TickAfterTyping)->Apply(Lengths)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Form3TickAfterTyping)->Apply(Lengths)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Form2TickAfterTypingWithRepaint)
+BENCHMARK_CAPTURE(TickUnchanged, Form2, FontWindow)->Apply(Lengths);
+BENCHMARK_CAPTURE(TickUnchanged, Form3, LinkWindow)->Apply(Lengths);
+BENCHMARK(BothTicksUnchangedCold)->Arg(10)->Arg(1'000'000)->Apply(Cold);
+BENCHMARK(TwoEmptyHandlersCold)->Apply(Cold);
+BENCHMARK_CAPTURE(TickAfterTyping, Form2, FontWindow)
+    ->Apply(Lengths)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TickAfterTyping, Form3, LinkWindow)
+    ->Apply(Lengths)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TickAfterTypingWithRepaint, Form2, FontWindow)
     ->Arg(100'000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Form3TickAfterTypingWithRepaint)
+BENCHMARK_CAPTURE(TickAfterTypingWithRepaint, Form3, LinkWindow)
     ->Arg(100'000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

@@ -237,6 +237,14 @@ private:
         return QTest::qWaitForWindowExposed(form.get());
     }
 
+    // One row for each tag window.
+    static void BothWindows()
+    {
+        QTest::addColumn<Window>("window");
+        QTest::newRow("FONT window") << Window::Font;
+        QTest::newRow("LINK window") << Window::Link;
+    }
+
     // The rows that both windows take: what reaches the field, by which road, and what
     // the field then shows.
     static void HostileRows()
@@ -359,12 +367,7 @@ private slots:
     void linkWindowKeepsEveryCharacter_data() { HostileRows(); }
     void linkWindowKeepsEveryCharacter() { CheckHostileRow(Window::Link); }
 
-    void tenMillionCharacterPasteArrivesWhole_data()
-    {
-        QTest::addColumn<Window>("window");
-        QTest::newRow("FONT window") << Window::Font;
-        QTest::newRow("LINK window") << Window::Link;
-    }
+    void tenMillionCharacterPasteArrivesWhole_data() { BothWindows(); }
     void tenMillionCharacterPasteArrivesWhole()
     {
         QFETCH(Window, window);
@@ -558,12 +561,7 @@ private slots:
 
     // The copy button when the clipboard cannot be written: the window hands its tag over
     // once per press, shows nothing, changes nothing, and goes on working.
-    void copyToClipboardThatRefusesChangesNothing_data()
-    {
-        QTest::addColumn<Window>("window");
-        QTest::newRow("FONT window") << Window::Font;
-        QTest::newRow("LINK window") << Window::Link;
-    }
+    void copyToClipboardThatRefusesChangesNothing_data() { BothWindows(); }
     void copyToClipboardThatRefusesChangesNothing()
     {
         QFETCH(Window, window);
