@@ -3,6 +3,7 @@
 #include <QtWidgets/QAccessibleWidget>
 
 #include "controls.h"
+#include "lineeditaccessible.h"
 
 namespace ui {
 namespace {
@@ -20,35 +21,6 @@ public:
         if (kind == QAccessible::Value && named)
             return label->Caption();
         return QAccessibleWidget::text(kind);
-    }
-};
-
-// A text field reads as editable text whose value is what it holds.
-class LineEditAccessible final : public QAccessibleWidget {
-public:
-    explicit LineEditAccessible(LineEdit* field)
-        : QAccessibleWidget(field, QAccessible::EditableText)
-    {
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return static_cast<const LineEdit*>(widget())->text();
-        return QAccessibleWidget::text(kind);
-    }
-
-    // What the field is made of inside is no part of what it reads as.
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = true;
-        state.selectableText = true;
-        return state;
     }
 };
 

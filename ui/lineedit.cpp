@@ -1,6 +1,6 @@
 #include "lineedit.h"
 
-#include <QtGui/QAccessible>
+#include <QtCore/QtMath>
 #include <QtGui/QClipboard>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
@@ -14,9 +14,11 @@
 #include <QtWidgets/QStyleOptionFrame>
 
 #include <algorithm>
+#include <utility>
 
 #include "changes.h"
 #include "text.h"
+#include "textannouncer.h"
 
 namespace ui {
 namespace {
@@ -113,6 +115,7 @@ LineEdit::LineEdit(QWidget* parent) : QWidget(parent), inside_(new Inside(this))
     // The pointer over a field belongs to it; over a disabled one, to what lies below.
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    new TextAnnouncer(this);
 }
 
 LineEdit::~LineEdit() = default;
@@ -124,12 +127,12 @@ QString LineEdit::displayText() const
 
 void LineEdit::setText(const QString& text)
 {
-    text_ = text;
+    const QString removed = std::exchange(text_, text);
     cursor_ = anchor_ = first_ = 0;
     preedit_.clear();
     undo_.clear();
     redo_.clear();
-    Changed();
+    Changed(0, removed, text_);
 }
 
 bool LineEdit::KeepIfSame(const QString& text)
@@ -156,6 +159,7 @@ void LineEdit::setSelection(int start, int length)
     cursor_ = stop;
     FollowCursor();
     inside_->update();
+    CaretMoved();
 }
 
 void LineEdit::selectAll()
@@ -167,6 +171,7 @@ void LineEdit::deselect()
 {
     anchor_ = cursor_;
     inside_->update();
+    CaretMoved();
 }
 
 void LineEdit::insert(const QString& text)
@@ -241,17 +246,18 @@ void LineEdit::Replace(int from, int to, const QString& with, bool typed)
     if (from == to && with.isEmpty())
         return;
     redo_.clear();
+    const QString removed = text_.mid(from, to - from);
     Edit* last = undo_.empty() ? nullptr : &undo_.back();
     if (typed && from == to && last && last->typed && last->removed.isEmpty() &&
         last->position + last->inserted.size() == from) {
         last->inserted += with;  // typing goes back in one step
     } else {
-        undo_.push_back({from, text_.mid(from, to - from), with, cursor_, anchor_, typed});
+        undo_.push_back({from, removed, with, cursor_, anchor_, typed});
     }
     // Whoever holds a handle of the old text keeps it: the edit goes into a copy then.
     text_.replace(from, to - from, with);
     cursor_ = anchor_ = from + static_cast<int>(with.size());
-    Changed();
+    Changed(from, removed, with);
 }
 
 void LineEdit::Apply(const Edit& edit, bool forward)
@@ -259,12 +265,13 @@ void LineEdit::Apply(const Edit& edit, bool forward)
     if (forward) {
         text_.replace(edit.position, edit.removed.size(), edit.inserted);
         cursor_ = anchor_ = edit.position + static_cast<int>(edit.inserted.size());
+        Changed(edit.position, edit.removed, edit.inserted);
     } else {
         text_.replace(edit.position, edit.inserted.size(), edit.removed);
         cursor_ = edit.cursorBefore;
         anchor_ = edit.anchorBefore;
+        Changed(edit.position, edit.inserted, edit.removed);
     }
-    Changed();
 }
 
 void LineEdit::MoveTo(int position, bool mark)
@@ -277,6 +284,7 @@ void LineEdit::MoveTo(int position, bool mark)
     FollowCursor();
     RestartBlink();
     inside_->update();
+    CaretMoved();
     if (mark)
         SetPrimarySelection();
 }
@@ -421,6 +429,12 @@ qreal LineEdit::CursorX() const
     return view.lineAt(0).cursorToX(inView);
 }
 
+int LineEdit::InView(int position) const
+{
+    const int at = position - first_;
+    return position >= cursor_ ? at + static_cast<int>(preedit_.size()) : at;
+}
+
 void LineEdit::FollowCursor()
 {
     view_.reset();
@@ -479,16 +493,54 @@ QRect LineEdit::cursorRect() const
     return {static_cast<int>(area.x() + x) - 1, top, 3, metrics.height()};
 }
 
-void LineEdit::Changed()
+QRect LineEdit::characterRect(int position) const
+{
+    const QTextLayout& view = View();
+    if (position < first_ || position >= std::min(first_ + viewLength_, Length()))
+        return {};
+    const QTextLine line = view.lineAt(0);
+    const int at = InView(position);
+    const qreal from = line.cursorToX(at);
+    const qreal to = line.cursorToX(std::max(at + 1, view.nextCursorPosition(at)));
+    const QRect caret = cursorRect();
+    const int left = TextArea().x() + qFloor(std::min(from, to));
+    const int right = TextArea().x() + qCeil(std::max(from, to));
+    return {left, caret.y(), right - left, caret.height()};
+}
+
+int LineEdit::characterAt(const QPoint& point) const
+{
+    if (!rect().contains(point))
+        return -1;
+    const QTextLine line = View().lineAt(0);
+    const qreal x = point.x() - TextArea().x();
+    if (x < 0 || x >= line.naturalTextWidth())
+        return -1;
+    int at = line.xToCursor(x, QTextLine::CursorOnCharacter);
+    const int preeditAt = cursor_ - first_;
+    const int preedit = static_cast<int>(preedit_.size());
+    if (preedit > 0 && at >= preeditAt) {
+        if (at < preeditAt + preedit)
+            return -1;  // composing, not yet text
+        at -= preedit;
+    }
+    const int position = first_ + at;
+    return position < Length() ? position : -1;
+}
+
+void LineEdit::Changed(int position, const QString& removed, const QString& inserted)
 {
     Changes::Note();
     FollowCursor();
     RestartBlink();
     inside_->update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::ValueChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    Q_EMIT textReplaced(position, removed, inserted);
+    CaretMoved();
+}
+
+void LineEdit::CaretMoved()
+{
+    Q_EMIT caretMoved(cursor_, anchor_);
 }
 
 void LineEdit::RestartBlink()
@@ -720,6 +772,7 @@ void LineEdit::mouseMoveEvent(QMouseEvent* event)
         cursor_ = PositionAt(event->position().toPoint().x());
         FollowCursor();
         inside_->update();
+        CaretMoved();
     }
 }
 
@@ -748,6 +801,7 @@ void LineEdit::mouseDoubleClickEvent(QMouseEvent* event)
     cursor_ = wordEnd;
     FollowCursor();
     inside_->update();
+    CaretMoved();
     SetPrimarySelection();
     event->accept();
 }

@@ -46,6 +46,7 @@ public:
     bool hasSelectedText() const { return cursor_ != anchor_; }
     QString selectedText() const;
     int selectionStart() const { return hasSelectedText() ? std::min(cursor_, anchor_) : -1; }
+    int selectionEnd() const { return hasSelectedText() ? std::max(cursor_, anchor_) : -1; }
     void setSelection(int start, int length);
     void selectAll();
     void deselect();
@@ -67,10 +68,21 @@ public:
 
     // Where the caret is drawn, in the widget's coordinates.
     QRect cursorRect() const;
+    // Where the character at `position` is drawn, in the widget's coordinates; an empty
+    // rectangle for one that is not laid out, far out of view.
+    QRect characterRect(int position) const;
+    // The position of the character drawn at `point`, or -1 where none is.
+    int characterAt(const QPoint& point) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+Q_SIGNALS:
+    // At `position`, `removed` gave way to `inserted`; a new text replaces all of the old.
+    void textReplaced(int position, const QString& removed, const QString& inserted);
+    // The caret or the other end of the selection may have moved.
+    void caretMoved(int cursor, int anchor);
 
 protected:
     // Whether the field holds `text`; if so it keeps `text`'s handle, leaving caret,
@@ -131,7 +143,10 @@ private:
     void FollowCursor();
     int PositionAt(int x) const;
     qreal CursorX() const;
-    void Changed();
+    // Where `position` of the text is in the view's layout, preedit counted.
+    int InView(int position) const;
+    void Changed(int position, const QString& removed, const QString& inserted);
+    void CaretMoved();
     void RestartBlink();
 
     QMenu* MakeContextMenu();
