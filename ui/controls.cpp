@@ -147,6 +147,12 @@ void Label::changeEvent(QEvent* event)
 
 // ---- TextBox
 
+TextBox::TextBox(QWidget* parent) : LineEdit(parent)
+{
+    // Every change of the text, from one place, for the windows that poll their controls.
+    connect(&model(), &EditModel::textChanged, this, [] { Changes::Note(); });
+}
+
 void TextBox::SetText(const QString& newText)
 {
     if (!KeepIfSame(newText))
