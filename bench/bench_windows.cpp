@@ -6,7 +6,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtWidgets/QApplication>
-#include "lineedit.h"
+#include "ui/editor/lineedit.h"
 
 #include <benchmark/benchmark.h>
 

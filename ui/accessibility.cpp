@@ -28,7 +28,7 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object)
 {
     if (auto* label = qobject_cast<Label*>(object))
         return new LabelAccessible(label);
-    if (auto* field = qobject_cast<LineEdit*>(object))
+    if (auto* field = qobject_cast<TextBox*>(object))
         return new LineEditAccessible(field);
     return nullptr;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "lineedit.h"
+#include "ui/editor/lineedit.h"
 
 namespace ui {
 

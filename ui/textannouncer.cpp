@@ -4,7 +4,7 @@
 #include <QtGui/QAccessible>
 #include <algorithm>
 
-#include "lineedit.h"
+#include "ui/editor/lineedit.h"
 
 namespace ui {
 namespace {
@@ -37,25 +37,23 @@ void Send(QAccessibleEvent& event)
 
 }  // namespace
 
-TextAnnouncer::TextAnnouncer(LineEdit* field)
-    : QObject(field),
-      field_(field),
-      cursor_(field->cursorPosition()),
-      anchor_(field->cursorPosition())
+TextAnnouncer::TextAnnouncer(LineEdit* field) : QObject(field), field_(field)
 {
-    connect(field, &LineEdit::textReplaced, this, &TextAnnouncer::TextReplaced);
-    connect(field, &LineEdit::caretMoved, this, &TextAnnouncer::CaretMoved);
+    const EditModel* model = &field->model();
+    connect(model, &EditModel::textChanged, this, &TextAnnouncer::TextChanged);
+    connect(model, &EditModel::cursorPositionChanged, this, &TextAnnouncer::CursorPositionChanged);
+    connect(model, &EditModel::selectionChanged, this, &TextAnnouncer::SelectionChanged);
 }
 
-void TextAnnouncer::TextReplaced(int position, const QString& removed, const QString& inserted)
+void TextAnnouncer::TextChanged(int position, const QString& removed, const QString& inserted)
 {
     if (!QAccessible::isActive())
         return;
     const Difference change = Differing(removed, inserted);
-    const int at = position + static_cast<int>(change.head);
-    const int cursor = field_->cursorPosition();
     if (change.removed.isEmpty() && change.inserted.isEmpty())
         return;
+    const int at = position + static_cast<int>(change.head);
+    const int cursor = field_->cursorPosition();
     if (change.removed.isEmpty()) {
         QAccessibleTextInsertEvent event(field_, at, change.inserted);
         event.setCursorPosition(cursor);
@@ -71,30 +69,22 @@ void TextAnnouncer::TextReplaced(int position, const QString& removed, const QSt
     }
 }
 
-void TextAnnouncer::CaretMoved(int cursor, int anchor)
+void TextAnnouncer::CursorPositionChanged(int, int newPosition)
 {
-    const bool wasSelected = cursor_ != anchor_;
-    const bool isSelected = cursor != anchor;
-    const bool selectionMoved =
-        wasSelected != isSelected ||
-        (isSelected && (std::min(cursor, anchor) != std::min(cursor_, anchor_) ||
-                        std::max(cursor, anchor) != std::max(cursor_, anchor_)));
-    const bool caretMoved = cursor != cursor_;
-    cursor_ = cursor;
-    anchor_ = anchor;
+    // While text is selected, the selection's event tells of the caret.
+    if (!QAccessible::isActive() || field_->hasSelectedText())
+        return;
+    QAccessibleTextCursorEvent event(field_, newPosition);
+    Send(event);
+}
+
+void TextAnnouncer::SelectionChanged()
+{
     if (!QAccessible::isActive())
         return;
-    if (selectionMoved) {
-        QAccessibleTextSelectionEvent event(field_, isSelected ? std::min(cursor, anchor) : -1,
-                                            isSelected ? std::max(cursor, anchor) : -1);
-        event.setCursorPosition(cursor);
-        Send(event);
-    }
-    // A selection's event tells of the caret too.
-    if (caretMoved && !isSelected) {
-        QAccessibleTextCursorEvent event(field_, cursor);
-        Send(event);
-    }
+    QAccessibleTextSelectionEvent event(field_, field_->selectionStart(), field_->selectionEnd());
+    event.setCursorPosition(field_->cursorPosition());
+    Send(event);
 }
 
 }  // namespace ui

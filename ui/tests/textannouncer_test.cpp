@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "application.h"
-#include "lineedit.h"
+#include "controls.h"
 
 using namespace Qt::StringLiterals;
 
@@ -61,7 +61,7 @@ void Hear(QAccessibleEvent* event)
 
 // Edits as a script says: "insert ab", "backspace", "home", "caret 2", "select 1 2",
 // "deselect", "undo", "redo".
-void Edit(ui::LineEdit* field, const QString& script)
+void Edit(ui::TextBox* field, const QString& script)
 {
     const QStringList words = script.split(u' ', Qt::SkipEmptyParts);
     for (qsizetype at = 0; at < words.size();) {
@@ -96,7 +96,7 @@ class TextAnnouncerTest : public QObject {
 
 private:
     std::unique_ptr<QWidget> window;
-    ui::LineEdit* field = nullptr;
+    ui::TextBox* field = nullptr;
 
 private slots:
     void initTestCase()
@@ -109,7 +109,7 @@ private slots:
     {
         window = std::make_unique<QWidget>();
         window->resize(320, 40);
-        field = new ui::LineEdit(window.get());
+        field = new ui::TextBox(window.get());
         field->setGeometry(10, 10, 300, 20);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -138,8 +138,8 @@ private slots:
                                   << QStringList{u"selection 1 3 @3"_s, u"selection -1 -1 @3"_s};
         QTest::newRow("typing over a selection")
             << u"abcd"_s << 0 << u"select 0 2 insert X"_s
-            << QStringList{u"selection 0 2 @2"_s, u"updated 0 'ab' 'X' @1"_s,
-                           u"selection -1 -1 @1"_s, u"caret 1"_s};
+            << QStringList{u"selection 0 2 @2"_s, u"updated 0 'ab' 'X' @1"_s, u"caret 1"_s,
+                           u"selection -1 -1 @1"_s};
         QTest::newRow("undo and redo") << u"x"_s << 1 << u"insert ab undo redo"_s
                                        << QStringList{u"inserted 1 'ab' @3"_s, u"caret 3"_s,
                                                       u"removed 1 'ab' @1"_s,  u"caret 1"_s,
