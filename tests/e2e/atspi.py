@@ -256,6 +256,11 @@ class Accessibility:
         """The text field named name: a caption beside it may have the same name."""
         return self.control(pid, name, window=window, role="text", timeout=timeout)
 
+    def reader(self, pid, name, window=None):
+        """A function that reads the text of the field named name, found once."""
+        field = self.field(pid, name, window=window)
+        return lambda: self.text(field)
+
     @staticmethod
     def _text_of(control):
         try:
