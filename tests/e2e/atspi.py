@@ -79,10 +79,12 @@ class Accessibility:
     def __init__(self, desktop, user=None):
         self.desktop = desktop
         self.user = user
+        self.work_dir = desktop.work_dir / "buses"
         self.events = []
         self.session_address = None
         self.a11y_address = None
         self._pyatspi = self._glib = None
+        self._own_environment = {}
 
     # Starting
 
@@ -91,15 +93,17 @@ class Accessibility:
                    if not shutil.which(tool)]
         if missing:
             raise d.Failure("missing tools: " + ", ".join(missing) + "; script/test installs them")
-        self.work_dir = self.desktop.work_dir / "buses"
         self.work_dir.mkdir(parents=True, exist_ok=True)
-        self._own(self.work_dir)
+        self.own(self.work_dir)
         self._start_session_bus()
         self._start_accessibility_bus()
-        # The reader's library connects once, to the bus named in its environment.
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.session_address
-        os.environ["AT_SPI_BUS_ADDRESS"] = self.a11y_address
-        os.environ["DISPLAY"] = self.desktop.display
+        # The reader's library connects once, to the bus named in this process's
+        # environment; what else the test starts from it gets the environment back.
+        for key, value in (("DBUS_SESSION_BUS_ADDRESS", self.session_address),
+                           ("AT_SPI_BUS_ADDRESS", self.a11y_address),
+                           ("DISPLAY", self.desktop.display)):
+            self._own_environment[key] = os.environ.get(key)
+            os.environ[key] = value
         self._pyatspi, self._glib = _pyatspi()
         # Listening before any program starts: a Qt program asks which events are
         # listened for when it registers, and sends only those.
@@ -114,15 +118,19 @@ class Accessibility:
     def __exit__(self, *exc):
         if self._pyatspi:
             self._pyatspi.Registry.deregisterEventListener(self._listener, *TEXT_EVENTS)
+        for key, value in self._own_environment.items():
+            if value is None:
+                os.environ.pop(key, None)
+            else:
+                os.environ[key] = value
         return False
 
     def start(self, name, argv, env=None, **kwargs):
         """Starts a process of the desktop, as this session's user if it has one."""
-        if self.user is not None:
-            kwargs.update(user=self.user, group=pwd.getpwuid(self.user).pw_gid, extra_groups=[])
-        return self.desktop.start(name, argv, env=env, **kwargs)
+        return self.desktop.start(name, argv, env=env, **kwargs, **as_user(self.user))
 
-    def _own(self, path):
+    def own(self, path):
+        """Gives path to this session's user, if it has one."""
         if self.user is not None:
             os.chown(path, self.user, pwd.getpwuid(self.user).pw_gid)
 
@@ -132,7 +140,7 @@ class Accessibility:
             home = Path(env["HOME"])
             for folder in (home, home / ".config", home / ".cache", Path(env["XDG_RUNTIME_DIR"])):
                 folder.mkdir(parents=True, exist_ok=True)
-                self._own(folder)
+                self.own(folder)
         return env
 
     def _start_session_bus(self):
@@ -178,6 +186,8 @@ class Accessibility:
         return (accessible.app.bus_name, accessible.path)
 
     def _record(self, event):
+        if event.source is None:
+            return
         text = event.any_data if isinstance(event.any_data, str) else None
         self.events.append(Event(event.type, event.detail1, event.detail2, text,
                                  self.key(event.source)))
@@ -330,6 +340,16 @@ def _read_line(fd, what, timeout):
     finally:
         os.close(fd)
     return data.decode().strip()
+
+
+def as_user(uid):
+    """What Desktop.start (and so App) needs to start a process as user uid, with that
+    user's group and no other; nothing for None, the test's own user. Python changes the
+    user before it arranges for the process to die with the test: a program that changed
+    it itself, such as setpriv, would lose that arrangement."""
+    if uid is None:
+        return {}
+    return {"user": uid, "group": pwd.getpwuid(uid).pw_gid, "extra_groups": []}
 
 
 def copy_for(executable, folder):

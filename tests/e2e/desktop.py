@@ -369,14 +369,15 @@ class Desktop:
 class App:
     """The program running on a desktop."""
 
-    def __init__(self, desktop, executable, scale=1):
+    def __init__(self, desktop, executable, scale=1, **start):
+        """start: more arguments for Desktop.start (user, group, ...)."""
         self.desktop = desktop
         self.scale = scale
         env = dict(desktop.env, QT_SCALE_FACTOR=str(scale))
         self.log = desktop.work_dir / f"mokopalette-{len(desktop.processes)}.log"
         with open(self.log, "wb") as log:
             self.process = desktop.start("mokopalette", [str(executable)], env=env, stdout=log,
-                                         stderr=log)
+                                         stderr=log, **start)
         self.known = set()
 
     def expect_running(self):
