@@ -25,7 +25,7 @@ find_program(MOKO_E2E_PYTHON NAMES python3)
 # moko_add_accessible_test(NAME SOURCES src... LIBRARIES lib...)
 # A Qt Test executable run on a private X display with the accessibility buses up
 # (tests/e2e/with_accessibility.py): Qt tells assistive technology of changes only while
-# a bridge listens. Labelled e2e with the other tests that need a display.
+# a bridge listens. Unlike the e2e tests it runs in the sanitizer tree too.
 function(moko_add_accessible_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
     add_executable(${name} ${arg_SOURCES})
@@ -34,6 +34,6 @@ function(moko_add_accessible_test name)
              COMMAND ${MOKO_E2E_PYTHON} ${PROJECT_SOURCE_DIR}/tests/e2e/with_accessibility.py
                      --work ${CMAKE_CURRENT_BINARY_DIR}/${name}-desktop --timeout 100
                      -- $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES TIMEOUT 120 LABELS e2e
+    set_tests_properties(${name} PROPERTIES TIMEOUT 120 LABELS display
                          ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
 endfunction()
