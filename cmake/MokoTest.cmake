@@ -8,10 +8,31 @@ function(moko_add_widget_test name)
     endif()
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} Qt6::Test moko_warnings)
+    # From Qt 6.7 the QTRY_* macros take their timeout as std::chrono and narrow its
+    # count to int inside their expansion, which lands in the test's own code. Only a
+    # flag on the sources comes after the one moko_warnings gives the target, and only
+    # the tests need it: the program keeps -Wconversion.
+    if(Qt6_VERSION VERSION_GREATER_EQUAL 6.7)
+        set_property(SOURCE ${arg_SOURCES} APPEND PROPERTY COMPILE_OPTIONS -Wno-conversion)
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}-home)
     file(MAKE_DIRECTORY ${home})
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${arg_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;QT_SCALE_FACTOR=1")
+endfunction()
+
+# moko_add_widget_test_on_display(NAME TARGET): runs the widget test TARGET once more,
+# under the xcb platform on a private X display, for what offscreen does not have (the
+# X11 selection, the desktop's own keys).
+function(moko_add_widget_test_on_display name target)
+    add_test(NAME ${name}
+             COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/on-private-display.sh $<TARGET_FILE:${target}>)
+    set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}-home)
+    file(MAKE_DIRECTORY ${home})
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT 120
+        LABELS display
+        ENVIRONMENT "LC_ALL=C.UTF-8;LANG=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;QT_SCALE_FACTOR=1")
 endfunction()
