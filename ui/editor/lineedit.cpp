@@ -399,6 +399,8 @@ QVariant LineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImCursorRectangle:
         return cursorRect();
     case Qt::ImAnchorRectangle:
+        if (!hasSelectedText())
+            return cursorRect();  // within a composition too
         return RectAt(line_.XAt(model_.anchorPosition()));
     case Qt::ImFont:
         return font();

@@ -4,7 +4,9 @@
 // user reads back: the text, the selection, the caret, where the caret shows, and what
 // the X11 selection (PRIMARY) holds. Nothing here says what the answer is: Qt's field
 // gives it, on the platform the test runs on (offscreen, and xcb on a private X display,
-// where PRIMARY exists and the desktop's keys are X11's).
+// where PRIMARY exists and the desktop's keys are X11's). What an input method reads
+// back counts too: the text around the caret, the caret's rectangle (where the
+// candidate window goes), and whether the field told it of the change at all.
 //
 // A script is a list of gestures:
 //   'text'            typed key by key
@@ -17,6 +19,12 @@
 //                     own caret rectangle; < and > stand 20 pixels beyond its left and
 //                     right ends
 //   commit:'text'     what an input method commits
+//   replace:'text',S,L  ... in place of L characters from S, counted from the caret
+//   compose:'text'    what it composes, with no attributes
+//   caret:'text',N,V  a composition with its caret at N, shown (V = 1) or hidden (0)
+//   convert:'text',S,L  a composition whose clause [S, S+L) is being converted: that
+//                     clause highlighted, the rest underlined, the caret hidden
+//   select:S,L        the input method selects L characters from S
 //   blur  tab         the focus leaves the field; it comes back by the Tab key
 //   menu:N            the Nth entry of the context menu, as QLineEdit orders them
 
@@ -25,6 +33,8 @@
 #include <QtCore/QTranslator>
 #include <QtGui/QClipboard>
 #include <QtGui/QInputMethodEvent>
+#include <QtGui/QTextCharFormat>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -38,27 +48,49 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr int kWidth = 217;
+
 // Stands in PRIMARY before each gesture, so that a gesture that leaves it alone shows.
 const QString kUntouched = u"☆"_s;
 
-// What a user reads back after a gesture.
+// What a user and an input method read back after a gesture.
 struct Seen {
     QString text;
     int cursor = 0;
     int selectionStart = 0;
     QString selected;
     QString primary;
-    int caretX = 0;
+    QRect caret;  // as the input method asks for it
+    QRect anchor;
+    QString surrounding;
+    int surroundingCursor = 0;
+    int surroundingAnchor = 0;
+    bool focused = false;
+    bool told = false;  // whether the field told the input method of a change
 };
 
 QString Describe(const Seen& seen)
 {
-    return u"text \"%1\", caret %2, selected %3 \"%4\", PRIMARY \"%5\", caret at x %6"_s
+    const auto rect = [](const QRect& r) {
+        return u"%1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return u"text \"%1\", caret %2, selected %3 \"%4\", PRIMARY \"%5\", caret at %6, "
+           "anchor at %7, around \"%8\" %9-%10%11"_s
         .arg(seen.text.left(60))
         .arg(seen.cursor)
         .arg(seen.selectionStart)
-        .arg(seen.selected.left(60), seen.primary.left(60))
-        .arg(seen.caretX);
+        .arg(seen.selected.left(60), seen.primary.left(60), rect(seen.caret), rect(seen.anchor),
+             seen.surrounding.left(60))
+        .arg(seen.surroundingAnchor)
+        .arg(seen.surroundingCursor)
+        .arg(seen.focused ? QString() : u", without the focus"_s);
+}
+
+// What of it an input method reads.
+Seen ForInputMethod(Seen seen)
+{
+    seen.primary.clear();
+    return seen;
 }
 
 // Splits a script at spaces that are not within quotes.
@@ -86,7 +118,41 @@ QStringList Gestures(const QString& script)
 QString Quoted(const QString& gesture)
 {
     const qsizetype first = gesture.indexOf(u'\'');
-    return gesture.mid(first + 1, gesture.size() - first - 2);
+    const qsizetype last = gesture.lastIndexOf(u'\'');
+    return gesture.mid(first + 1, last - first - 1);
+}
+
+// The numbers after a gesture's quoted text, or after its colon.
+QList<int> Numbers(const QString& gesture)
+{
+    const qsizetype from = std::max(gesture.lastIndexOf(u'\''), gesture.indexOf(u':'));
+    QList<int> numbers;
+    for (const QString& number : gesture.mid(from + 1).split(u',', Qt::SkipEmptyParts))
+        numbers << number.toInt();
+    return numbers;
+}
+
+using Attribute = QInputMethodEvent::Attribute;
+
+// What an input method sends for a composition whose clause [start, start + length) it
+// is converting: the clause in the highlight's colours, the rest underlined, the caret
+// hidden, as fcitx5 sends it.
+QList<Attribute> Converting(const QString& text, int start, int length)
+{
+    QTextCharFormat underlined;
+    underlined.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    QTextCharFormat active = underlined;
+    active.setBackground(QGuiApplication::palette().highlight());
+    active.setForeground(QGuiApplication::palette().highlightedText());
+    const int size = static_cast<int>(text.size());
+    QList<Attribute> attributes{{QInputMethodEvent::Cursor, start, 0}};
+    if (start > 0)
+        attributes << Attribute(QInputMethodEvent::TextFormat, 0, start, underlined);
+    attributes << Attribute(QInputMethodEvent::TextFormat, start, length, active);
+    if (start + length < size)
+        attributes << Attribute(QInputMethodEvent::TextFormat, start + length,
+                                size - start - length, underlined);
+    return attributes;
 }
 
 QKeySequence KeysOf(const QString& name)
@@ -113,7 +179,7 @@ public:
     {
         window_.resize(300, 60);
         field_ = new Field(&window_);
-        field_->setGeometry(10, 10, 217, 22);
+        field_->setGeometry(10, 10, kWidth, 22);
         window_.show();
         window_.activateWindow();
         ready_ = QTest::qWaitForWindowActive(&window_);
@@ -124,15 +190,20 @@ public:
 
     bool Ready() const { return ready_; }
 
+    // What is seen before the first gesture, and after each.
     QList<Seen> Play(const QStringList& gestures)
     {
-        QList<Seen> seen;
+        QList<Seen> seen{Look()};
         for (const QString& gesture : gestures) {
             QClipboard* clipboard = QGuiApplication::clipboard();
             if (clipboard->supportsSelection())
                 clipboard->setText(kUntouched, QClipboard::Selection);
+            // The input method hears of a change when the field updates it, and it then
+            // asks for the caret's rectangle anew.
+            QSignalSpy told(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged);
             Do(gesture);
             seen << Look();
+            seen.back().told = !told.isEmpty();
         }
         return seen;
     }
@@ -148,10 +219,24 @@ private:
                    : start;
     }
 
+    QRect Query(Qt::InputMethodQuery query) const
+    {
+        return field_->inputMethodQuery(query).toRect();
+    }
+
     int CaretX() const
     {
-        const QRect caret = field_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QRect caret = Query(Qt::ImCursorRectangle);
         return caret.x() + caret.width() / 2;
+    }
+
+    void Send(const QString& preedit, const QList<Attribute>& attributes,
+              const QString& commit = {}, int from = 0, int length = 0)
+    {
+        QInputMethodEvent event(preedit, attributes);
+        if (!commit.isEmpty() || length != 0)
+            event.setCommitString(commit, from, length);
+        QApplication::sendEvent(field_, &event);
     }
 
     // Where character position `where` shows, by the field's own caret rectangle.
@@ -199,9 +284,21 @@ private:
         if (gesture.startsWith(u'\'')) {
             QTest::keyClicks(field_, Quoted(gesture));
         } else if (gesture.startsWith(u"commit:"_s)) {
-            QInputMethodEvent commit;
-            commit.setCommitString(Quoted(gesture));
-            QApplication::sendEvent(field_, &commit);
+            Send({}, {}, Quoted(gesture));
+        } else if (gesture.startsWith(u"replace:"_s)) {
+            const QList<int> n = Numbers(gesture);
+            Send({}, {}, Quoted(gesture), n.value(0), n.value(1));
+        } else if (gesture.startsWith(u"compose:"_s)) {
+            Send(Quoted(gesture), {});
+        } else if (gesture.startsWith(u"caret:"_s)) {
+            const QList<int> n = Numbers(gesture);
+            Send(Quoted(gesture), {{QInputMethodEvent::Cursor, n.value(0), n.value(1)}});
+        } else if (gesture.startsWith(u"convert:"_s)) {
+            const QList<int> n = Numbers(gesture);
+            Send(Quoted(gesture), Converting(Quoted(gesture), n.value(0), n.value(1)));
+        } else if (gesture.startsWith(u"select:"_s)) {
+            const QList<int> n = Numbers(gesture);
+            Send({}, {{QInputMethodEvent::Selection, n.value(0), n.value(1)}});
         } else if (gesture.startsWith(u'@')) {
             field_->setCursorPosition(gesture.mid(1).toInt());
         } else if (gesture.startsWith(u'#')) {
@@ -238,7 +335,12 @@ private:
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (clipboard->supportsSelection())
             seen.primary = clipboard->text(QClipboard::Selection);
-        seen.caretX = CaretX();
+        seen.caret = Query(Qt::ImCursorRectangle);
+        seen.anchor = Query(Qt::ImAnchorRectangle);
+        seen.surrounding = field_->inputMethodQuery(Qt::ImSurroundingText).toString();
+        seen.surroundingCursor = field_->inputMethodQuery(Qt::ImCursorPosition).toInt();
+        seen.surroundingAnchor = field_->inputMethodQuery(Qt::ImAnchorPosition).toInt();
+        seen.focused = field_->hasFocus();
         return seen;
     }
 
@@ -386,6 +488,19 @@ private slots:
             // The focus.
             {"tab focus selects all", u"alpha beta"_s, u"blur tab 'x'"_s},
             {"the focus leaving takes the selection", u"alpha beta"_s, u"#1,3 blur tab"_s},
+            // An input method.
+            {"composing at the caret", u"ab"_s,
+             u"End compose:'も' compose:'もこ' compose:'もこぱ' commit:'もこぱ' 'x'"_s},
+            {"composing over a selection", u"abcdef"_s, u"#1,2 compose:'x' commit:'X' Undo"_s},
+            {"the caret within a composition", u"ab"_s,
+             u"@1 caret:'もこぱ',1,1 caret:'もこぱ',2,1 caret:'もこぱ',0,0 compose:''"_s},
+            {"converting clause by clause", u"XY"_s,
+             u"End compose:'もこのぺじ' convert:'模このペジ',0,1 convert:'模このペジ',1,2 "
+             "convert:'模このペジ',3,2 commit:'模このペジ'"_s},
+            {"a commit in place of text before the caret", u"abcdef"_s,
+             u"@3 replace:'XY',-2,1 replace:'',-1,1 Undo"_s},
+            {"the input method selects", u"abcdef"_s, u"@3 select:1,2 select:4,-3 select:5,0"_s},
+            {"surrounding text of a long line", lorem, u"End Left Shift+Home @100"_s},
             // The context menu.
             {"menu: select all, then delete", u"alpha beta"_s, u"menu:8 menu:6"_s},
             {"menu: cut and paste", u"alpha beta"_s, u"#0,5 menu:3 End menu:5 menu:0 menu:1"_s},
@@ -412,15 +527,28 @@ private slots:
         Player<ui::LineEdit> editor(text);
         QVERIFY(editor.Ready());
         const QList<Seen> seen = editor.Play(gestures);
-        for (qsizetype i = 0; i < gestures.size(); ++i) {
-            const QString what = u"after %1 (gesture %2):\n   seen %3\n  Qt's %4"_s.arg(
-                gestures[i], QString::number(i + 1), Describe(seen[i]), Describe(expected[i]));
+        for (qsizetype i = 1; i < seen.size(); ++i) {
+            const QString what = u"after %1 (gesture %2):\n   seen %3%4\n  Qt's %5"_s.arg(
+                gestures[i - 1], QString::number(i), Describe(seen[i]),
+                seen[i].told ? u", told"_s : QString(), Describe(expected[i]));
             QVERIFY2(seen[i].text == expected[i].text, qPrintable(what));
             QVERIFY2(seen[i].cursor == expected[i].cursor, qPrintable(what));
             QVERIFY2(seen[i].selectionStart == expected[i].selectionStart, qPrintable(what));
             QVERIFY2(seen[i].selected == expected[i].selected, qPrintable(what));
             QVERIFY2(seen[i].primary == expected[i].primary, qPrintable(what));
-            QVERIFY2(seen[i].caretX == expected[i].caretX, qPrintable(what));
+            QVERIFY2(seen[i].caret == expected[i].caret, qPrintable(what));
+            // An anchor out of sight lies where Qt's field lays out the whole line; this
+            // one lays out only what shows.
+            if (expected[i].anchor.center().x() >= 0 && expected[i].anchor.center().x() <= kWidth)
+                QVERIFY2(seen[i].anchor == expected[i].anchor, qPrintable(what));
+            QVERIFY2(seen[i].surrounding == expected[i].surrounding, qPrintable(what));
+            QVERIFY2(seen[i].surroundingCursor == expected[i].surroundingCursor, qPrintable(what));
+            QVERIFY2(seen[i].surroundingAnchor == expected[i].surroundingAnchor, qPrintable(what));
+            QVERIFY2(seen[i].focused == expected[i].focused, qPrintable(what));
+            // Whatever changed of what an input method reads, it was told of.
+            const bool changed = Describe(ForInputMethod(seen[i])) !=
+                                 Describe(ForInputMethod(seen[i - 1]));
+            QVERIFY2(seen[i].told || !changed || !seen[i].focused, qPrintable(what));
         }
     }
 };
