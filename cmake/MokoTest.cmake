@@ -23,6 +23,20 @@ function(moko_add_widget_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;QT_SCALE_FACTOR=1")
 endfunction()
 
+# moko_add_widget_test_on_display(NAME TARGET): runs the widget test TARGET once more,
+# under the xcb platform on a private X display, for what offscreen does not have (the
+# X11 selection, the desktop's own keys).
+function(moko_add_widget_test_on_display name target)
+    add_test(NAME ${name}
+             COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/on-private-display.sh $<TARGET_FILE:${target}>)
+    set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}-home)
+    file(MAKE_DIRECTORY ${home})
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT 120
+        LABELS display
+        ENVIRONMENT "LC_ALL=C.UTF-8;LANG=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;QT_SCALE_FACTOR=1")
+endfunction()
+
 # The interpreter of the tests that run on a private X display. Debian's own comes first:
 # they read the programs through AT-SPI with Debian's python3-pyatspi, which another
 # python3 on the PATH (a pyenv build, say) does not see.
