@@ -8,6 +8,13 @@ function(moko_add_widget_test name)
     endif()
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} Qt6::Test moko_warnings)
+    # From Qt 6.7 the QTRY_* macros take their timeout as std::chrono and narrow its
+    # count to int inside their expansion, which lands in the test's own code. Only a
+    # flag on the sources comes after the one moko_warnings gives the target, and only
+    # the tests need it: the program keeps -Wconversion.
+    if(Qt6_VERSION VERSION_GREATER_EQUAL 6.7)
+        set_property(SOURCE ${arg_SOURCES} APPEND PROPERTY COMPILE_OPTIONS -Wno-conversion)
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}-home)
     file(MAKE_DIRECTORY ${home})

@@ -11,6 +11,12 @@ MOKO_RUN_PACKAGES=(fonts-ipafont-gothic qt6-translations-l10n x11-utils)
 # read as a user and another program would, a browser, and the packaging checks.
 MOKO_TEST_PACKAGES=(xvfb openbox xdotool xclip wmctrl imagemagick chromium python3
     desktop-file-utils appstream dpkg-dev file)
+# dpkg-buildflags gives the build Debian's hardening flags.
+MOKO_BUILD_PACKAGES+=(dpkg-dev)
+# lintian judges the package, its manual pages included.
+MOKO_TEST_PACKAGES+=(lintian)
+# What script/test-in-chroot needs to make a fresh Debian system to test in.
+MOKO_CHROOT_PACKAGES=(debootstrap)
 
 moko_missing_packages() {
     local package

@@ -787,7 +787,7 @@ QMenu* LineEdit::MakeContextMenu()
         const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
         if (!shortcut.isEmpty())
             label += u'\t' + shortcut;
-        QAction* action = menu->addAction(label, handler);
+        QAction* action = menu->addAction(label, menu, handler);
         action->setEnabled(enabled);
     };
     add("&Undo", QKeySequence::Undo, isUndoAvailable(), [this] { undo(); });
