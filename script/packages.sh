@@ -8,9 +8,12 @@ MOKO_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl
 # Japanese texts, and xdpyinfo to tell whether there is a display at all.
 MOKO_RUN_PACKAGES=(fonts-ipafont-gothic qt6-translations-l10n x11-utils)
 # What the tests need: a private X display with a window manager, tools that act and
-# read as a user and another program would, a browser, and the packaging checks.
+# read as a user and another program would, a browser, and the packaging checks; a
+# screen reader's view through AT-SPI on private buses, and a real Japanese input method.
 MOKO_TEST_PACKAGES=(xvfb openbox xdotool xclip wmctrl imagemagick chromium python3
-    desktop-file-utils appstream dpkg-dev file)
+    desktop-file-utils appstream dpkg-dev file
+    dbus at-spi2-core python3-pyatspi
+    fcitx5 fcitx5-mozc fcitx5-frontend-qt6 fcitx5-modules)
 # dpkg-buildflags gives the build Debian's hardening flags.
 MOKO_BUILD_PACKAGES+=(dpkg-dev)
 # lintian judges the package, its manual pages included.

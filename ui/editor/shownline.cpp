@@ -1,0 +1,308 @@
+#include "ui/editor/shownline.h"
+
+#include <QtGui/QTextOption>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "ui/editor/editmodel.h"
+
+namespace ui {
+namespace {
+
+// Characters laid out at first on each side of the place that anchors the stretch;
+// four times as many on a side that does not reach the edge of the field.
+constexpr int kFirstTake = 128;
+// A caret that goes no farther than this from what shows is followed by laying out the
+// text in between, which keeps x exact; one that jumps farther starts from a guess.
+constexpr int kExactReach = 4096;
+// Pixels beyond the area's ends that are laid out too: the margin inside the frame,
+// where the line also shows, and glyphs that overhang.
+constexpr int kOverhang = 8;
+
+// `text` laid out as one line that starts at x = 0 whatever its direction.
+std::unique_ptr<QTextLayout> OneLine(const QString& text, const QFont& font,
+                                     Qt::LayoutDirection direction,
+                                     const QList<QTextLayout::FormatRange>& formats)
+{
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(direction);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->setFormats(formats);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid())
+        line.setNumColumns(static_cast<int>(text.size()));
+    layout->endLayout();
+    return layout;
+}
+
+}  // namespace
+
+QString Displayed(QStringView text)
+{
+    QString shown = text.toString();
+    for (QChar& c : shown) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t') || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter)
+            c = u' ';
+    }
+    return shown;
+}
+
+ShownLine::ShownLine(const EditModel& model) : model_(model) {}
+
+ShownLine::~ShownLine() = default;
+
+void ShownLine::SetFont(const QFont& font)
+{
+    font_ = font;
+    Follow();
+}
+
+void ShownLine::SetWidth(int width)
+{
+    width_ = width;
+    Follow();
+}
+
+void ShownLine::TextChanged(int position, int removedLength, int insertedLength)
+{
+    const bool fresh = layout_ && !stale_;
+    stale_ = true;
+    dirty_ = true;
+    // What stands in front of the edit keeps its x, as in a layout of the whole line.
+    if (position >= anchor_)
+        return;
+    if (fresh && position >= from_ && position <= to_) {
+        anchorX_ = LineX(Index(position));
+        anchor_ = position;
+    } else if (position + removedLength <= anchor_) {
+        anchor_ += insertedLength - removedLength;
+    } else {
+        anchor_ = position;
+    }
+}
+
+void ShownLine::Follow()
+{
+    dirty_ = true;
+}
+
+const QTextLayout& ShownLine::Layout()
+{
+    Ensure();
+    return *layout_;
+}
+
+qreal ShownLine::Origin()
+{
+    Ensure();
+    return shift_ - scroll_;
+}
+
+int ShownLine::Index(int position) const
+{
+    if (position < from_ || position > to_)
+        return -1;
+    int index = position - from_;
+    if (compositionAt_ >= 0 && index > compositionAt_)
+        index += compositionLength_;
+    return index;
+}
+
+int ShownLine::IndexWithin(int position)
+{
+    Ensure();
+    return Index(std::clamp(position, from_, to_));
+}
+
+int ShownLine::XAt(int position)
+{
+    return ScreenX(IndexWithin(position));
+}
+
+int ShownLine::CaretIndex()
+{
+    Ensure();
+    const int index = Index(model_.cursorPosition());
+    if (index < 0 || compositionAt_ < 0)
+        return index;
+    return index + model_.composition().cursor;
+}
+
+int ShownLine::CaretX()
+{
+    return ScreenX(CaretIndex());
+}
+
+int ShownLine::PositionAt(int x)
+{
+    Ensure();
+    if (x < -kOverhang || x > width_ + kOverhang)
+        Build(std::min(-kOverhang, x), std::max(width_ + kOverhang, x));
+    const qreal inLayout = x + scroll_ - shift_;
+    int index = layout_->lineAt(0).xToCursor(inLayout, QTextLine::CursorBetweenCharacters);
+    if (compositionAt_ >= 0 && index > compositionAt_)
+        index = std::max(compositionAt_, index - compositionLength_);
+    return std::clamp(from_ + index, from_, to_);
+}
+
+qreal ShownLine::LineX(int index) const
+{
+    return shift_ + layout_->lineAt(0).cursorToX(index);
+}
+
+int ShownLine::ScreenX(int index) const
+{
+    return qRound(LineX(index)) - scroll_;
+}
+
+bool ShownLine::LeftToRight() const
+{
+    return model_.textDirection() == Qt::LeftToRight;
+}
+
+bool ShownLine::ReachesLeftEnd() const
+{
+    return LeftToRight() ? from_ == 0 : to_ == model_.length();
+}
+
+bool ShownLine::ReachesRightEnd() const
+{
+    return LeftToRight() ? to_ == model_.length() : from_ == 0;
+}
+
+void ShownLine::Ensure()
+{
+    if (!dirty_ && layout_)
+        return;
+    dirty_ = false;
+    stale_ = false;
+    if (Fits())
+        return;
+    const int width = std::max(width_, 1);
+    anchor_ = std::clamp(anchor_, 0, model_.length());
+    const int cursor = model_.cursorPosition();
+    Build(-kOverhang, width + kOverhang, std::abs(cursor - anchor_) <= kExactReach ? cursor : -1);
+    if (CaretIndex() < 0) {
+        // The caret went out of the stretch: lay out one round it, beyond the edge it
+        // went out by, and let it scroll into sight from there.
+        const bool rightwards = (model_.cursorPosition() > anchor_) == LeftToRight();
+        anchor_ = model_.cursorPosition();
+        anchorX_ = scroll_ + (rightwards ? width + kFirstTake : -kFirstTake);
+        Build(-kOverhang, width + kOverhang);
+    }
+    // One rule a layout, as Qt's line edit applies one each time it paints: the caret
+    // in sight at the edge it went out by; else no room after the line's end while its
+    // start is out of sight; else the line's start never right of the edge.
+    const int caret = qRound(LineX(CaretIndex()));
+    const int used = qRound(shift_ + layout_->lineAt(0).naturalTextWidth()) + 1;
+    const int before = scroll_;
+    if (caret - scroll_ >= width)
+        scroll_ = caret - width + 1;
+    else if (caret - scroll_ < 0)
+        scroll_ = caret;
+    else if (ReachesRightEnd() && used - scroll_ < width)
+        scroll_ = used - width + 1;
+    else if (ReachesLeftEnd())
+        scroll_ = std::max(0, scroll_);
+    if (scroll_ != before)
+        AnchorAtCaret();
+}
+
+bool ShownLine::Fits()
+{
+    const int n = model_.length();
+    const int width = std::max(width_, 1);
+    for (int take = 2 * kFirstTake;; take *= 4) {
+        from_ = 0;
+        to_ = std::min(n, take);
+        if (to_ < n)
+            to_ = model_.nextCharacter(to_ - 1);
+        Lay();
+        shift_ = 0;
+        const int used = qRound(layout_->lineAt(0).naturalTextWidth()) + 1;
+        if (used > width)
+            return false;
+        if (to_ == n) {
+            // A right-to-left line stands at the right, as Qt's line edit aligns it.
+            scroll_ = LeftToRight() ? 0 : used - width + 1;
+            anchor_ = 0;
+            anchorX_ = LineX(Index(0));
+            return true;
+        }
+    }
+}
+
+void ShownLine::Build(int left, int right, int including)
+{
+    const int n = model_.length();
+    int behind = kFirstTake;  // characters laid out before the anchor
+    int ahead = kFirstTake;   // and after it
+    for (;;) {
+        from_ = std::max(0, anchor_ - behind);
+        if (from_ > 0)
+            from_ = model_.previousCharacter(from_ + 1);
+        to_ = std::min(n, anchor_ + ahead);
+        if (to_ < n)
+            to_ = model_.nextCharacter(to_ - 1);
+        Lay();
+        shift_ = anchorX_ - layout_->lineAt(0).cursorToX(Index(anchor_));
+        if (ReachesLeftEnd() && shift_ != 0) {
+            // The whole line's x begins at its left end: the stretch reaches it, so x is
+            // known exactly from here on.
+            const qreal moved = -shift_;
+            anchorX_ += moved;
+            scroll_ += qRound(moved);
+            shift_ = 0;
+        }
+        const qreal natural = layout_->lineAt(0).naturalTextWidth();
+        const bool growLeft = !ReachesLeftEnd() && shift_ - scroll_ > left;
+        const bool growRight = !ReachesRightEnd() && shift_ + natural - scroll_ < right;
+        const bool growBehind = including >= 0 && including < from_;
+        const bool growAhead = including > to_;
+        if (!growLeft && !growRight && !growBehind && !growAhead)
+            return;
+        if ((growLeft && LeftToRight()) || (growRight && !LeftToRight()) || growBehind)
+            behind *= 4;
+        if ((growRight && LeftToRight()) || (growLeft && !LeftToRight()) || growAhead)
+            ahead *= 4;
+    }
+}
+
+void ShownLine::Lay()
+{
+    const QString& text = model_.text();
+    QString shown = Displayed(QStringView(text).sliced(from_, to_ - from_));
+    QList<QTextLayout::FormatRange> formats;
+    const int cursor = model_.cursorPosition();
+    compositionAt_ = -1;
+    compositionLength_ = 0;
+    if (model_.isComposing() && cursor >= from_ && cursor <= to_) {
+        const Composition& composition = model_.composition();
+        compositionAt_ = cursor - from_;
+        compositionLength_ = static_cast<int>(composition.text.size());
+        shown.insert(compositionAt_, composition.text);
+        for (QTextLayout::FormatRange format : composition.formats) {
+            format.start += compositionAt_;
+            formats << format;
+        }
+    }
+    layout_ = OneLine(shown, font_, model_.textDirection(), formats);
+}
+
+void ShownLine::AnchorAtCaret()
+{
+    const int index = Index(model_.cursorPosition());
+    anchorX_ = LineX(index);
+    anchor_ = model_.cursorPosition();
+    Build(-kOverhang, std::max(width_, 1) + kOverhang);
+}
+
+}  // namespace ui
