@@ -94,6 +94,10 @@ void Form::DropControls()
     // its click), so they are cut off from the window at once and deleted afterwards.
     for (QObject* object : client_->findChildren<QObject*>())
         object->disconnect(this);
+    // A window that a control opened (the colour chooser) closes with this one.
+    for (QWidget* widget : client_->findChildren<QWidget*>())
+        if (widget->isWindow() && widget->isVisible())
+            widget->close();
     client_->hide();
     client_->setParent(nullptr);
     client_->deleteLater();
