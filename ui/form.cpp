@@ -99,7 +99,9 @@ void Form::DropControls()
         if (widget->isWindow() && widget->isVisible())
             widget->close();
     client_->hide();
-    client_->setParent(nullptr);
+    // Out of the window for every look at it (its children, focus chain, accessibility)
+    // without becoming a window of its own, until it can be deleted.
+    client_->setParent(&unloaded_);
     client_->deleteLater();
     client_ = nullptr;
     for (const auto& forget : forget_)
