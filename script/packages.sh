@@ -2,8 +2,7 @@
 # and touches neither the network nor the system when nothing is.
 
 # What building the program needs.
-MOKO_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-    libgtest-dev libbenchmark-dev)
+MOKO_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev)
 # What running it needs beyond the toolkit: the Japanese face and the toolkit's own
 # Japanese texts, and xdpyinfo to tell whether there is a display at all.
 MOKO_RUN_PACKAGES=(fonts-ipafont-gothic qt6-translations-l10n x11-utils)
@@ -14,6 +13,8 @@ MOKO_TEST_PACKAGES=(xvfb openbox xdotool xclip wmctrl imagemagick chromium pytho
     desktop-file-utils appstream dpkg-dev file
     dbus at-spi2-core python3-pyatspi
     fcitx5 fcitx5-mozc fcitx5-frontend-qt6 fcitx5-modules)
+# The test and benchmark frameworks.
+MOKO_TEST_PACKAGES+=(libgtest-dev libbenchmark-dev)
 # dpkg-buildflags gives the build Debian's hardening flags.
 MOKO_BUILD_PACKAGES+=(dpkg-dev)
 # lintian judges the package, its manual pages included.
