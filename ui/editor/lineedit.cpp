@@ -7,6 +7,7 @@
 #include <QtGui/QInputMethod>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 #include <QtGui/QStyleHints>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -103,9 +104,7 @@ LineEdit::LineEdit(QWidget* parent) : QWidget(parent), line_(model_), inside_(ne
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     line_.SetFont(font());
     connect(&model_, &EditModel::textChanged, this, &LineEdit::TextChanged);
-    connect(&model_, &EditModel::cursorPositionChanged, this, &LineEdit::Changed);
-    connect(&model_, &EditModel::selectionChanged, this, &LineEdit::Changed);
-    connect(&model_, &EditModel::compositionChanged, this, &LineEdit::Changed);
+    connect(&model_, &EditModel::changed, this, &LineEdit::Changed);
     connect(&model_, &EditModel::compositionAbandoned, this, &LineEdit::CompositionAbandoned);
 }
 
@@ -141,7 +140,6 @@ void LineEdit::TextChanged(int position, const QString& removed, const QString& 
 {
     line_.TextChanged(position, static_cast<int>(removed.size()),
                       static_cast<int>(inserted.size()));
-    Changed();
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::ValueChanged);
         QAccessible::updateAccessibility(&changed);
@@ -249,6 +247,25 @@ void LineEdit::paintEvent(QPaintEvent*)
     PaintFrame(painter);
 }
 
+const QPixmap& LineEdit::FramePicture() const
+{
+    // What the frame's look depends on. The style keeps no picture of its own for a
+    // painter set to paint a child, and the inside repaints the frame round the text
+    // on every change.
+    const FrameLook look{size(),         hasFocus(),          isEnabled(),
+                         isActiveWindow(), underMouse(),       layoutDirection(),
+                         palette().cacheKey(), style(),        devicePixelRatioF()};
+    if (look == frameLook_ && !framePicture_.isNull())
+        return framePicture_;
+    frameLook_ = look;
+    framePicture_ = QPixmap(size() * look.ratio);
+    framePicture_.setDevicePixelRatio(look.ratio);
+    framePicture_.fill(Qt::transparent);
+    QPainter painter(&framePicture_);
+    PaintFrame(painter);
+    return framePicture_;
+}
+
 void LineEdit::PaintFrame(QPainter& painter) const
 {
     QStyleOptionFrame panel;
@@ -263,7 +280,7 @@ void LineEdit::PaintInside(QPainter& painter, const QRect& dirty) const
     if (area.contains(dirty))
         painter.fillRect(dirty, palette().brush(QPalette::Base));
     else
-        PaintFrame(painter);
+        painter.drawPixmap(dirty, FramePicture(), dirty);
 
     // The line shows in the margin inside the frame too, as in Qt's line edit.
     const QRect inside = InsideArea();

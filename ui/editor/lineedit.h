@@ -12,6 +12,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPoint>
 #include <QtCore/QString>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
 #include <vector>
@@ -133,6 +134,8 @@ private:
     // The rectangle round a caret at x of the text area, as cursorRect() gives it.
     QRect RectAt(int x) const;
     void PaintFrame(QPainter& painter) const;
+    // The frame as PaintFrame paints it, kept while nothing it depends on changes.
+    const QPixmap& FramePicture() const;
     // Paints the inside of the field within `dirty`: the text, its selection and the caret.
     void PaintInside(QPainter& painter, const QRect& dirty) const;
     void RestartBlink();
@@ -143,6 +146,20 @@ private:
     Inside* inside_;
     QBasicTimer blink_;
     bool caretShown_ = false;
+    struct FrameLook {
+        QSize size;
+        bool focused;
+        bool enabled;
+        bool active;
+        bool hovered;
+        Qt::LayoutDirection direction;
+        qint64 palette;
+        const QStyle* style;
+        qreal ratio;
+        friend bool operator==(const FrameLook&, const FrameLook&) = default;
+    };
+    mutable FrameLook frameLook_{};
+    mutable QPixmap framePicture_;
     // A press soon after a double click, and near it, selects the whole line.
     QElapsedTimer sinceDoubleClick_;
     QPoint doubleClickAt_;
