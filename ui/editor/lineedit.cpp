@@ -1,7 +1,9 @@
 #include "ui/editor/lineedit.h"
 
 #include <QtGui/QAccessible>
+#include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
+#include <QtGui/QDrag>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QInputMethod>
@@ -101,6 +103,7 @@ LineEdit::LineEdit(QWidget* parent) : QWidget(parent), line_(model_), inside_(ne
     setCursor(Qt::IBeamCursor);
     // The pointer over a field belongs to it; over a disabled one, to what lies below.
     setMouseTracking(true);
+    setAcceptDrops(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     line_.SetFont(font());
     connect(&model_, &EditModel::textChanged, this, &LineEdit::TextChanged);
@@ -326,6 +329,11 @@ const std::vector<LineEdit::Key>& LineEdit::Keys()
              e.selectAll();
              e.cut();
          }},
+        {K::DeleteEndOfLine,
+         [](LineEdit& e) {
+             e.setSelection(e.cursorPosition(), e.model_.length() - e.cursorPosition());
+             e.cut();
+         }},
         {K::MoveToNextChar, [](LineEdit& e) { e.MoveVisually(true, false, false); }},
         {K::MoveToPreviousChar, [](LineEdit& e) { e.MoveVisually(false, false, false); }},
         {K::SelectNextChar, [](LineEdit& e) { e.MoveVisually(true, false, true); }},
@@ -546,6 +554,33 @@ QMenu* LineEdit::createStandardContextMenu()
     add("Select All", QKeySequence::SelectAll, model_.length() > 0 && !all,
         [this] { selectAll(); });
     return menu;
+}
+
+// Text dragged in from elsewhere goes where it is dropped; the caret shows where that
+// is while it is dragged over the field.
+void LineEdit::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void LineEdit::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!event->mimeData()->hasText())
+        return event->ignore();
+    model_.moveCursor(PositionAt(event->position().toPoint()), false);
+    event->acceptProposedAction();
+}
+
+void LineEdit::dropEvent(QDropEvent* event)
+{
+    const QString dropped = event->mimeData()->text();
+    if (dropped.isNull())
+        return event->ignore();
+    CommitComposition();
+    model_.moveCursor(PositionAt(event->position().toPoint()), false);
+    event->acceptProposedAction();
+    insert(dropped);
 }
 
 void LineEdit::contextMenuEvent(QContextMenuEvent* event)
