@@ -1,9 +1,8 @@
 #include "ui/editor/lineedit.h"
 
 #include <QtGui/QAccessible>
-#include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
-#include <QtGui/QDrag>
+#include <QtGui/QDropEvent>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QInputMethod>
@@ -11,13 +10,13 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtGui/QStyleHints>
+#include <QtCore/QMimeData>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionFrame>
 
 #include <algorithm>
-#include <iterator>
 
 namespace ui {
 namespace {

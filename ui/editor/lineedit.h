@@ -2,11 +2,11 @@
 
 // A one-line text field whose cost does not grow with its text. Qt's QLineEdit shapes
 // and draws the whole of its text on every paint, so a field holding a million
-// characters took a third of a second for each blink of its caret. This one is a view
+// characters takes a third of a second for each blink of its caret. This one is a view
 // over an EditModel: it lays out only the characters that show (ShownLine), turns keys,
-// clicks, the clipboards and the input method into the model's operations, and repaints
-// when the model signals a change. It behaves as QLineEdit does for every gesture a user
-// makes; words in Japanese text are cut finer (see boundaries.h).
+// clicks, drops, the clipboards and the input method into the model's operations, and
+// repaints once the model has changed. It acts on every gesture a user makes as QLineEdit
+// does, and draws as it does; words in Japanese text are cut finer (see boundaries.h).
 
 #include <QtCore/QBasicTimer>
 #include <QtCore/QElapsedTimer>
@@ -143,12 +143,7 @@ private:
     void PaintInside(QPainter& painter, const QRect& dirty) const;
     void RestartBlink();
 
-    EditModel model_;
-    // Laid out when first asked for after a change, by whatever asks.
-    mutable ShownLine line_;
-    Inside* inside_;
-    QBasicTimer blink_;
-    bool caretShown_ = false;
+    // What the look of the frame depends on.
     struct FrameLook {
         QSize size;
         bool focused;
@@ -161,6 +156,13 @@ private:
         qreal ratio;
         friend bool operator==(const FrameLook&, const FrameLook&) = default;
     };
+
+    EditModel model_;
+    // Laid out when first asked for after a change, by whatever asks.
+    mutable ShownLine line_;
+    Inside* inside_;
+    QBasicTimer blink_;
+    bool caretShown_ = false;
     mutable FrameLook frameLook_{};
     mutable QPixmap framePicture_;
     // A press soon after a double click, and near it, selects the whole line.

@@ -32,7 +32,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
-#include <QtGui/QDrag>
+#include <QtGui/QDropEvent>
 #include <QtGui/QInputMethodEvent>
 #include <QtGui/QTextCharFormat>
 #include <QtTest/QSignalSpy>
