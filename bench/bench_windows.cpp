@@ -77,6 +77,9 @@ Window Open(ui::FormSlot<Form>& slot, const QString& previewName, const QString&
     w.tagField = w.form->template findChild<QWidget*>(tagName);
     if (!w.timer || !w.txtmoji || !w.preview || !w.tagField)
         std::abort();
+    // A field draws its text in an opaque inside of its own.
+    if (auto* inside = w.tagField->findChild<QWidget*>())
+        w.tagField = inside;
     w.timer->SetEnabled(false);
     QCoreApplication::processEvents();
     return w;

@@ -1,8 +1,5 @@
 #include "controls.h"
 
-#include <QtCore/QBasicTimer>
-#include <QtCore/QCoreApplication>
-#include <QtCore/QTimerEvent>
 #include <QtGui/QAccessible>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -10,9 +7,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
-
-#include "changes.h"
 
 #include "text.h"
 #include "textannouncer.h"
@@ -31,7 +25,6 @@ void Label::SetCaption(const QString& caption)
     if (KeepIfSame(caption_, caption))
         return;
     caption_ = caption;
-    Changes::Note();
     Invalidate();
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, accessibleName().isEmpty() ? QAccessible::NameChanged
@@ -45,7 +38,6 @@ void Label::SetForeColor(ColorValue color)
     if (color == foreColor_)
         return;
     foreColor_ = color;
-    Changes::Note();
     update();
 }
 
@@ -70,7 +62,6 @@ void Label::SetAlignment(Alignment alignment)
 void Label::SetFont(const FontSpec& spec)
 {
     font_ = spec;
-    Changes::Note();
     setFont(MakeFont(spec));
 }
 
@@ -150,8 +141,6 @@ void Label::changeEvent(QEvent* event)
 
 TextBox::TextBox(QWidget* parent) : LineEdit(parent)
 {
-    // Every change of the text, from one place, for the windows that poll their controls.
-    connect(&model(), &EditModel::textChanged, this, [] { Changes::Note(); });
     new TextAnnouncer(this);
 }
 
@@ -200,7 +189,6 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
 
 void OptionButton::FollowMark(bool marked)
 {
-    Changes::Note();
     setFocusPolicy(marked ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
@@ -247,8 +235,8 @@ void Shape::SetFillColor(ColorValue color)
     if (color == fillColor_)
         return;
     fillColor_ = color;
-    Changes::Note();
     update();
+    emit FillColorChanged();
 }
 
 void Shape::paintEvent(QPaintEvent*)
@@ -285,107 +273,4 @@ void Line::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), ToQColor(borderColor_, palette()));
 }
 
-// ---- IntervalTimer
-
-// One Qt timer for all interval timers of one interval. A beat runs every few
-// milliseconds for as long as a window is open, so it calls its members straight from
-// the timer event and allocates nothing. Beats are children of the application: none
-// outlives it with its timer, and a later application makes beats of its own.
-class Beat final : public QObject {
-    Q_OBJECT
-
-public:
-    // The beat of that interval, made on first use; none without an application.
-    static Beat* Of(int interval)
-    {
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app)
-            return nullptr;
-        for (QObject* child : app->children())
-            if (auto* beat = qobject_cast<Beat*>(child); beat && beat->interval_ == interval)
-                return beat;
-        return new Beat(interval, app);
-    }
-
-    Beat(int interval, QObject* parent) : QObject(parent), interval_(interval) {}
-
-    void Join(IntervalTimer* member)
-    {
-        members_.push_back(member);
-        if (!timer_.isActive())
-            timer_.start(interval_, Qt::PreciseTimer, this);
-    }
-
-    void Leave(IntervalTimer* member)
-    {
-        const auto found = std::find(members_.begin(), members_.end(), member);
-        if (found == members_.end())
-            return;
-        // While the beat fires, a handler may stop another timer of it (by closing its
-        // window): the place stays, empty, until the firing is over.
-        if (firing_ > 0)
-            *found = nullptr;
-        else
-            members_.erase(found);
-        if (std::all_of(members_.begin(), members_.end(),
-                        [](const IntervalTimer* kept) { return kept == nullptr; }))
-            timer_.stop();
-    }
-
-protected:
-    void timerEvent(QTimerEvent* event) override
-    {
-        if (event->timerId() != timer_.timerId())
-            return QObject::timerEvent(event);
-        ++firing_;
-        // Members that join now fire from the next beat on.
-        const std::size_t count = members_.size();
-        for (std::size_t i = 0; i < count; ++i)
-            if (IntervalTimer* member = members_[i])
-                emit member->Timer();
-        if (--firing_ == 0)
-            members_.erase(std::remove(members_.begin(), members_.end(), nullptr),
-                           members_.end());
-    }
-
-private:
-    const int interval_;
-    QBasicTimer timer_;
-    std::vector<IntervalTimer*> members_;
-    int firing_ = 0;
-};
-
-IntervalTimer::IntervalTimer(QObject* parent) : QObject(parent) {}
-
-IntervalTimer::~IntervalTimer()
-{
-    SetEnabled(false);
-}
-
-void IntervalTimer::SetInterval(int milliseconds)
-{
-    interval_ = milliseconds;
-    FollowBeat();
-}
-
-void IntervalTimer::SetEnabled(bool enabled)
-{
-    if (enabled == enabled_)
-        return;
-    enabled_ = enabled;
-    FollowBeat();
-}
-
-void IntervalTimer::FollowBeat()
-{
-    // The beat may have gone with the application already.
-    if (beat_)
-        beat_->Leave(this);
-    beat_ = enabled_ && interval_ > 0 ? Beat::Of(interval_) : nullptr;
-    if (beat_)
-        beat_->Join(this);
-}
-
 }  // namespace ui
-
-#include "controls.moc"

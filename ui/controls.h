@@ -3,7 +3,6 @@
 // The controls the windows are made of, in the windows' own terms: captions, texts,
 // &H00BBGGRR& colours, option values of -1 and 0, and one signal per event.
 
-#include <QtCore/QPointer>
 #include <QtGui/QTextLayout>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QPushButton>
@@ -14,6 +13,7 @@
 
 #include "colors.h"
 #include "fonts.h"
+#include "intervaltimer.h"
 #include "ui/editor/lineedit.h"
 
 namespace ui {
@@ -154,6 +154,9 @@ public:
     ColorValue FillColor() const { return fillColor_; }
     void SetFillColor(ColorValue color);
 
+Q_SIGNALS:
+    void FillColorChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -179,37 +182,6 @@ protected:
 
 private:
     ColorValue borderColor_ = kWindowText;
-};
-
-class Beat;
-
-// An interval timer of its window. Firings that fall due while a handler runs come
-// as one. All timers of one interval keep one beat: the windows that tick every 5 ms
-// wake the program once a beat, not once each at their own moments.
-class IntervalTimer final : public QObject {
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(IntervalTimer)
-
-public:
-    explicit IntervalTimer(QObject* parent);
-    ~IntervalTimer() override;
-
-    void SetInterval(int milliseconds);
-    void SetEnabled(bool enabled);
-    bool Enabled() const { return enabled_; }
-
-Q_SIGNALS:
-    void Timer();
-
-private:
-    friend class Beat;
-
-    // Joins the beat of the interval while enabled, and leaves the one it was in.
-    void FollowBeat();
-
-    int interval_ = 0;
-    bool enabled_ = false;
-    QPointer<Beat> beat_;
 };
 
 }  // namespace ui

@@ -26,9 +26,9 @@ inline bool SameText(const QString& a, const QString& b)
     return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }
 
-// Whether `kept` equals `now`. If it does, `kept` takes `now`'s handle: whoever polls with
+// Whether `kept` equals `now`. If it does, `kept` takes `now`'s handle: whoever compares with
 // that handle again is then answered by the buffer alone, without reading a character.
-// A handle of the same buffer is left as it is, so a poll that finds nothing changed
+// A handle of the same buffer is left as it is, so a look that finds nothing changed
 // writes nothing, not even a reference count.
 inline bool KeepIfSame(QString& kept, const QString& now)
 {

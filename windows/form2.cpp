@@ -173,7 +173,24 @@ void Form2::BuildControls()
     connect(Label9, &Label::DblClick, this, &Form2::Label9DblClick);
     connect(CommonDialog1, &ui::CommonDialog::Closed, this, &Form2::CommonDialog1Closed);
     connect(Command1, &ui::CommandButton::Click, this, &Form2::Command1Click);
+
+    // Whatever the tick reads announces its changes; so does the tag field, whose hand
+    // edits the next tick replaces.
+    for (const auto& row : core::SizeChoice)
+        connect(OptionNumber(row.option), &ui::OptionButton::toggled, this, &Form2::NoteChange);
+    for (const auto& row : core::ColorChoice)
+        connect(OptionNumber(row.option), &ui::OptionButton::toggled, this, &Form2::NoteChange);
+    connect(Shape6, &ui::Shape::FillColorChanged, this, &Form2::NoteChange);
+    for (ui::TextBox* field : {txtmoji, Text2, Text1})
+        connect(&field->model(), &ui::EditModel::textChanged, this, &Form2::NoteChange);
+    changed_ = true;  // the window has just been loaded
     Timer1->SetEnabled(true);
+}
+
+void Form2::NoteChange()
+{
+    changed_ = true;
+    Timer1->Wake();
 }
 
 ui::OptionButton* Form2::OptionNumber(int number) const
@@ -196,9 +213,9 @@ ui::OptionButton* Form2::OptionNumber(int number) const
 
 void Form2::Timer1Timer()
 {
-    // A tick that finds everything as the last one left it would change nothing.
-    if (!changes_.AnySinceLastLook())
-        return;
+    // Nothing the tick reads has changed: it would write what the controls show.
+    if (!changed_)
+        return Timer1->Rest();
     for (const auto& row : core::SizeChoice) {
         if (OptionNumber(row.option)->Value()) {
             Label7->SetFontSize(row.previewPoints);
@@ -212,15 +229,13 @@ void Form2::Timer1Timer()
             strColor = row.ColorText(fill);
         }
     }
-    strTag = fontTag_.Get(
-        [](const QString& text, std::int32_t size, const std::u16string& color,
-           const QString& quote) {
-            return ui::ToQString(
-                core::BuildFontTag(ui::View(text), size, color, ui::View(quote)));
-        },
-        txtmoji->Text(), lngSize, strColor, Text2->Text());
-    Label7->SetCaption(txtmoji->Text());
+    const QString text = txtmoji->Text();
+    strTag = ui::ToQString(
+        core::BuildFontTag(ui::View(text), lngSize, strColor, ui::View(Text2->Text())));
+    Label7->SetCaption(text);
     Text1->SetText(strTag);
+    // The tag field has just announced the tick's own write.
+    changed_ = false;
 }
 
 void Form2::Label9DblClick()

@@ -2,8 +2,9 @@
 
 // The FONT tag window: a text, one of five sizes and one of six colours (the last one
 // the user's own, from the colour chooser), a live preview, and the FONT tag with a
-// button that copies it. A timer rebuilds preview and tag every 5 ms from what the
-// controls show; only the chooser and the copy button have handlers of their own. The
+// button that copies it. A 5 ms timer rebuilds preview and tag from what the controls
+// show, on the first tick after any of them changed, and rests while none changes; only
+// the chooser and the copy button have handlers of their own. The
 // chooser's handler opens it and returns; the swatch takes its colour when it closes.
 
 #include <QtCore/QString>
@@ -11,9 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "changes.h"
 #include "form.h"
-#include "tagmemo.h"
 
 namespace ui {
 class Clipboard;
@@ -42,6 +41,9 @@ public:
 private:
     void BuildControls() override;
     ui::OptionButton* OptionNumber(int number) const;
+
+    // A control that the tick reads has changed: the next tick runs in full.
+    void NoteChange();
 
     void Timer1Timer();
     void Label9DblClick();
@@ -92,9 +94,8 @@ private:
     std::int32_t lngSize = 0;
     std::u16string strColor;
 
-    // The tag of the last tick with the inputs it came from.
-    ui::ChangeWatch changes_;
-    ui::TagMemo<QString, std::int32_t, std::u16string, QString> fontTag_;
+    // Whether anything the tick reads has changed since the last tick ran.
+    bool changed_ = false;
 };
 
 }  // namespace windows

@@ -88,7 +88,19 @@ void Form3::BuildControls()
 
     connect(Timer1, &ui::IntervalTimer::Timer, this, &Form3::Timer1Timer);
     connect(Command2, &ui::CommandButton::Click, this, &Form3::Command2Click);
+
+    // The fields the tick reads announce their changes; so does the tag field, whose
+    // hand edits the next tick replaces.
+    for (ui::TextBox* field : {txtmoji, Text1, Text3})
+        connect(&field->model(), &ui::EditModel::textChanged, this, &Form3::NoteChange);
+    changed_ = true;  // the window has just been loaded
     Timer1->SetEnabled(true);
+}
+
+void Form3::NoteChange()
+{
+    changed_ = true;
+    Timer1->Wake();
 }
 
 void Form3::FormLoad()
@@ -98,17 +110,15 @@ void Form3::FormLoad()
 
 void Form3::Timer1Timer()
 {
-    // A tick that finds everything as the last one left it would change nothing.
-    if (!changes_.AnySinceLastLook())
-        return;
+    // Nothing the tick reads has changed: it would write what the controls show.
+    if (!changed_)
+        return Timer1->Rest();
     Label5->SetCaption(txtmoji->Text());
-    strTag = linkTag_.Get(
-        [](const QString& text, const QString& address, const QString& quote) {
-            return ui::ToQString(
-                core::BuildLinkTag(ui::View(text), ui::View(address), ui::View(quote)));
-        },
-        txtmoji->Text(), Text1->Text(), strQuote);
+    strTag = ui::ToQString(core::BuildLinkTag(ui::View(txtmoji->Text()), ui::View(Text1->Text()),
+                                              ui::View(strQuote)));
     Text3->SetText(strTag);
+    // The tag field has just announced the tick's own write.
+    changed_ = false;
 }
 
 void Form3::Command2Click()

@@ -1,13 +1,12 @@
 #pragma once
 
 // The LINK tag window: a text and an address, a link-styled preview, and the A tag with
-// a button that copies it. A timer rebuilds preview and tag every 5 ms.
+// a button that copies it. A 5 ms timer rebuilds preview and tag on the first tick after
+// a field changed, and rests while none changes.
 
 #include <QtCore/QString>
 
-#include "changes.h"
 #include "form.h"
-#include "tagmemo.h"
 
 namespace ui {
 class Clipboard;
@@ -33,6 +32,9 @@ public:
 private:
     void BuildControls() override;
     void FormLoad() override;
+
+    // A field that the tick reads has changed: the next tick runs in full.
+    void NoteChange();
 
     void Timer1Timer();
     void Command2Click();
@@ -60,9 +62,8 @@ private:
     QString strQuote;
     QString strTag;
 
-    // The tag of the last tick with the inputs it came from.
-    ui::ChangeWatch changes_;
-    ui::TagMemo<QString, QString, QString> linkTag_;
+    // Whether anything the tick reads has changed since the last tick ran.
+    bool changed_ = false;
 };
 
 }  // namespace windows

@@ -257,17 +257,26 @@ void LineEdit::RestartBlink()
 {
     caretShown_ = true;
     const int flash = QGuiApplication::styleHints()->cursorFlashTime();
-    if (hasFocus() && flash >= 2)
+    if (hasFocus() && flash >= 2) {
         blink_.start(flash / 2, this);
-    else
+        blinksLeft_ = std::max(1, static_cast<int>(kBlinkPause.count() / (flash / 2)));
+    } else {
         blink_.stop();
+    }
 }
 
 void LineEdit::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() != blink_.timerId())
         return QWidget::timerEvent(event);
-    caretShown_ = !caretShown_;
+    // After a pause in input the caret stands still, shown, and the field stops waking
+    // the program; the next key, click or focus makes it blink again.
+    if (--blinksLeft_ <= 0) {
+        blink_.stop();
+        caretShown_ = true;
+    } else {
+        caretShown_ = !caretShown_;
+    }
     // A caret at the edge reaches into the margin inside the frame.
     inside_->update(cursorRect().intersected(InsideArea()).translated(-inside_->pos()));
 }
@@ -424,6 +433,7 @@ bool LineEdit::event(QEvent* event)
 
 void LineEdit::keyPressEvent(QKeyEvent* event)
 {
+    RestartBlink();  // also for a key that changes nothing
     if (const Key* key = KeyFor(event))
         key->act(*this);
     else if (IsBackspace(event))
@@ -482,6 +492,7 @@ QVariant LineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void LineEdit::mousePressEvent(QMouseEvent* event)
 {
+    RestartBlink();  // also for a click that changes nothing
     if (event->button() == Qt::RightButton)
         return QWidget::mousePressEvent(event);
     CommitComposition();

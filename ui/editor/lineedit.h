@@ -15,6 +15,7 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
+#include <chrono>
 #include <vector>
 
 #include "ui/editor/editmodel.h"
@@ -85,6 +86,9 @@ public:
     QRect characterRect(int position) const;
     // The position of the character drawn at `point`, or -1 where none is.
     int characterAt(const QPoint& point) const;
+
+    // How long the caret blinks after the last key, click or focus, as GTK has it.
+    static constexpr std::chrono::milliseconds kBlinkPause{10'000};
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -168,6 +172,8 @@ private:
     Inside* inside_;
     QBasicTimer blink_;
     bool caretShown_ = false;
+    // Turns of the caret left before it stops blinking.
+    int blinksLeft_ = 0;
     mutable FrameLook frameLook_{};
     mutable QPixmap framePicture_;
     // A press soon after a double click, and near it, selects the whole line.

@@ -1,7 +1,11 @@
+#include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QHash>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTimerEvent>
 #include <QtGui/QClipboard>
 #include <QtGui/QScreen>
 #include <QtGui/QInputMethodEvent>
+#include <QtGui/QStyleHints>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -44,6 +48,26 @@ public:
 QImage OnScreen(QWidget* window)
 {
     return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+// The field's timers of `interval` ms with the event dispatcher; the blink's, when it
+// blinks.
+QList<int> TimersOf(QObject* object, int interval)
+{
+    QList<int> ids;
+    for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(object))
+        if (timer.interval == interval)
+            ids << timer.timerId;
+    return ids;
+}
+
+// Sets the desktop's flash time until the guard goes.
+auto FlashTime(int milliseconds)
+{
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int before = hints->cursorFlashTime();
+    hints->setCursorFlashTime(milliseconds);
+    return qScopeGuard([hints, before] { hints->setCursorFlashTime(before); });
 }
 
 }  // namespace
@@ -262,6 +286,65 @@ private slots:
         QVERIFY(caret.contains(blinked));
         // Drawn back by the blink alone, the caret's place looks as a whole repaint drew it.
         QCOMPARE(shownAgain, shown);
+    }
+
+    // The caret blinks for a pause after the last key, click or focus and then stands
+    // still, drawn, with no timer left to wake the program; the next key, click or focus
+    // makes it blink again. The blink's firings are sent by hand, so the pause passes
+    // without a wait, and nothing returns to the event loop meanwhile.
+    void caretStopsBlinkingAfterAPause_data()
+    {
+        QTest::addColumn<QString>("again");
+        QTest::newRow("key") << u"key"_s;
+        QTest::newRow("click") << u"click"_s;
+        QTest::newRow("focus") << u"focus"_s;
+    }
+    void caretStopsBlinkingAfterAPause()
+    {
+        QFETCH(QString, again);
+        const auto restore = FlashTime(1000);
+        const int half = 500;
+        field->setText(u"abc"_s);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_End);
+        const QList<int> blink = TimersOf(field, half);
+        QCOMPARE(blink.size(), 1);
+        const QImage shown = field->grab().toImage();
+
+        const int turns = static_cast<int>(ui::LineEdit::kBlinkPause.count() / half);
+        QTimerEvent turn(blink.first());
+        for (int i = 1; i < turns; ++i)
+            QCoreApplication::sendEvent(field, &turn);
+        QCOMPARE(TimersOf(field, half), blink);
+        QVERIFY(field->grab().toImage() != shown);  // an odd number of turns hid it
+        QCoreApplication::sendEvent(field, &turn);
+        QVERIFY(TimersOf(field, half).isEmpty());
+        QCOMPARE(field->grab().toImage(), shown);
+
+        if (again == u"key"_s) {
+            QTest::keyClick(field, Qt::Key_Shift);  // changes nothing in the field
+        } else if (again == u"click"_s) {
+            QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().bottomRight());
+        } else {
+            field->clearFocus();
+            field->setFocus();
+        }
+        QCOMPARE(TimersOf(field, half).size(), 1);
+        QCOMPARE(field->cursorPosition(), 3);
+    }
+
+    void caretStandsStillWithoutAFlashTime()
+    {
+        const auto restore = FlashTime(0);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(field, Qt::Key_A);
+        QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(field).isEmpty());
+        const QImage withCaret = field->grab().toImage();
+        field->clearFocus();
+        QVERIFY(field->grab().toImage() != withCaret);
     }
 
     // Whatever changes, the screen shows what a whole repaint of the window would.

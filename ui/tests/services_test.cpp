@@ -1,3 +1,4 @@
+#include <QtCore/QAbstractEventDispatcher>
 #include <QtGui/QFontInfo>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -243,9 +244,8 @@ private slots:
             QCOMPARE((at + 1)->first, 2);
             QVERIFY((at + 1)->second - at->second < 1'000'000);
         }
-        const auto count = firings.size();
-        QTest::qWait(20);
-        QCOMPARE(firings.size(), count);  // stopped timers stay quiet
+        // Stopped timers stay quiet: the beat has no Qt timer left to fire them.
+        QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(ui::Beat::Of(5)).isEmpty());
     }
 
     // Closing a window from a handler stops or deletes the timers of that window, maybe

@@ -2,7 +2,6 @@
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtGui/QFontInfo>
-#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -11,12 +10,16 @@
 #include "application.h"
 #include "controls.h"
 #include "form2.h"
+#include "form3.h"
 #include "support.h"
+#include "tagtext.h"
 #include "twips.h"
 
 using namespace Qt::StringLiterals;
 using testing_support::Find;
-using testing_support::WaitForTicks;
+using testing_support::TickAfter;
+using testing_support::TimerOf;
+using testing_support::WaitUntilResting;
 
 namespace {
 
@@ -149,10 +152,8 @@ private slots:
         QFETCH(QStringList, clicks);
         QFETCH(QString, marked);
         testing_support::Type(txtmoji(), u"abc"_s);
-        for (const QString& name : clicks) {
-            Click(qPrintable(name));
-            WaitForTicks();
-        }
+        for (const QString& name : clicks)
+            QVERIFY(TickAfter(form.get(), [&] { Click(qPrintable(name)); }));
         const auto buttons = form->findChildren<ui::OptionButton*>();
         QCOMPARE(buttons.size(), 11);
         for (auto* button : buttons)
@@ -198,9 +199,12 @@ private slots:
 
     void confirmedColourWaitsForTheCustomButton()
     {
-        Click("Option8");
-        QVERIFY(testing_support::ChooseColor(customSwatch(), QColor(0, 255, 0)));
-        WaitForTicks();
+        QVERIFY(TickAfter(form.get(), [&] { Click("Option8"); }));
+        bool chosen = false;
+        QVERIFY(TickAfter(form.get(), [&] {
+            chosen = testing_support::ChooseColor(customSwatch(), QColor(0, 255, 0));
+        }));
+        QVERIFY(chosen);
         QCOMPARE(Get<ui::Shape>("Shape6")->FillColor(), 0x0000FF00u);
         QCOMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"red\"></FONT>"_s);
         Click("Option12");
@@ -287,6 +291,108 @@ private slots:
         QVERIFY(option(11)->isChecked());
     }
 
+    // Each kind of change that the tick reads, made while the window rests: the first
+    // tick after it shows it in the preview, the tag field and strTag (what the copy
+    // button copies), and the one after that finds nothing, the tick's own writes
+    // included, and rests again.
+    void changeWhileRestingShowsInTheNextTick_data()
+    {
+        QTest::addColumn<QStringList>("before");  // clicks while the window may tick
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<uint>("color");  // of the preview's text
+
+        QTest::newRow("typed text") << QStringList() << u"type"_s
+                                    << u"<FONT size=\"2\" color=\"black\">a</FONT>"_s << u"a"_s
+                                    << 0x00000000u;
+        for (const auto& row : core::SizeChoice)
+            QTest::addRow("size button Option%d", row.option)
+                << QStringList() << u"click Option%1"_s.arg(row.option)
+                << u"<FONT size=\"%1\" color=\"black\"></FONT>"_s.arg(row.sizeNumber + 2)
+                << QString() << 0x00000000u;
+        for (const auto& row : core::ColorChoice) {
+            const ui::ColorValue white = 0x00FFFFFF;  // the custom swatch at load
+            // The black button is marked at load: another is marked first.
+            const QStringList before = row.option == 11 ? QStringList{u"Option8"_s} : QStringList();
+            QTest::addRow("colour button Option%d", row.option)
+                << before << u"click Option%1"_s.arg(row.option)
+                << u"<FONT size=\"2\" color=\"%1\"></FONT>"_s.arg(
+                       QString::fromStdU16String(row.ColorText(white)))
+                << QString() << uint{row.PreviewColor(white)};
+        }
+        QTest::newRow("colour confirmed in the chooser")
+            << QStringList{u"Option12"_s} << u"choose"_s
+            << u"<FONT size=\"2\" color=\"&H1200340056\"></FONT>"_s << QString() << 0x00563412u;
+        QTest::newRow("chooser cancelled") << QStringList{u"Option12"_s} << u"cancel"_s
+                                           << u"<FONT size=\"2\" color=\"&H0000000000\"></FONT>"_s
+                                           << QString() << 0x00000000u;
+        QTest::newRow("hand edit of the tag field") << QStringList() << u"edit tag"_s
+                                                    << kEmptyBlackTag << QString() << 0x00000000u;
+        QTest::newRow("reopened") << QStringList{u"Option3"_s} << u"reopen"_s
+                                  << u"<FONT size=\"5\" color=\"black\"></FONT>"_s << QString()
+                                  << 0x00000000u;
+    }
+    void changeWhileRestingShowsInTheNextTick()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, change);
+        QFETCH(QString, tag);
+        QFETCH(QString, caption);
+        QFETCH(uint, color);
+        for (const QString& name : before)
+            QVERIFY(TickAfter(form.get(), [&] { Click(qPrintable(name)); }));
+        QVERIFY(WaitUntilResting(form.get()));
+
+        std::unique_ptr<testing_support::TickCount> ticks;
+        if (change == u"reopen"_s) {
+            form->close();
+            form->Show();  // loaded, with its timer running and not yet fired
+            ticks = std::make_unique<testing_support::TickCount>(form.get());
+        } else {
+            ticks = std::make_unique<testing_support::TickCount>(form.get());
+            if (change == u"type"_s) {
+                QTest::keyClick(txtmoji(), Qt::Key_A);
+            } else if (change.startsWith(u"click "_s)) {
+                Click(qPrintable(change.mid(6)));
+            } else if (change == u"choose"_s) {
+                QVERIFY(testing_support::ChooseColor(customSwatch(), QColor(0x12, 0x34, 0x56)));
+            } else if (change == u"cancel"_s) {
+                QVERIFY(testing_support::CancelChooser(customSwatch()));
+            } else if (change == u"edit tag"_s) {
+                tagField()->setFocus();
+                QTest::keyClick(tagField(), Qt::Key_J);
+            }
+        }
+        QVERIFY(ticks->First());
+        QCOMPARE(tagField()->text(), tag);
+        QCOMPARE(preview()->Caption(), caption);
+        QCOMPARE(uint{preview()->ForeColor()}, color);
+        Click("Command1");
+        QCOMPARE(clipboard.texts, QStringList{tag});
+
+        QVERIFY(WaitUntilResting(form.get()));
+        QCOMPARE(ticks->Count(), 2);
+    }
+
+    // Each window hears only of its own controls.
+    void typingInOneWindowLeavesTheOtherResting()
+    {
+        windows::Form3 link(clipboard);
+        link.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&link));
+        QVERIFY(WaitUntilResting(form.get()));
+        QVERIFY(WaitUntilResting(&link));
+        testing_support::TickCount fontTicks(form.get());
+
+        auto* linkText = Find<ui::TextBox>(&link, "txtmoji");
+        QVERIFY(TickAfter(&link, [&] { QTest::keyClick(linkText, Qt::Key_A); }));
+        QCOMPARE(Find<ui::TextBox>(&link, "Text3")->text(), u"<A href=\"http://\">a</A>"_s);
+        QVERIFY(WaitUntilResting(&link));
+        QCOMPARE(fontTicks.Count(), 0);
+        QVERIFY(TimerOf(form.get())->Resting());
+    }
+
     void handEditOfTagIsReplacedAndNeverCopied()
     {
         testing_support::Type(txtmoji(), u"x"_s);
@@ -303,7 +409,12 @@ private slots:
         QTRY_COMPARE(tagField()->text(), kEmptyBlackTag);
         tagField()->setFocus();
         tagField()->setSelection(1, 4);
-        WaitForTicks();
+        // A tick that builds the tag the field already shows leaves the field alone.
+        QVERIFY(TickAfter(form.get(), [&] {
+            QTest::keyClick(txtmoji(), Qt::Key_X);
+            QTest::keyClick(txtmoji(), Qt::Key_Backspace);
+        }));
+        QCOMPARE(tagField()->text(), kEmptyBlackTag);
         QCOMPARE(tagField()->selectedText(), u"FONT"_s);
     }
 

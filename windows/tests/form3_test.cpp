@@ -13,8 +13,9 @@
 
 using namespace Qt::StringLiterals;
 using testing_support::Find;
+using testing_support::TickAfter;
 using testing_support::Type;
-using testing_support::WaitForTicks;
+using testing_support::WaitUntilResting;
 
 namespace {
 
@@ -109,6 +110,60 @@ private slots:
         QCOMPARE(clipboard.texts, QStringList{tag});
     }
 
+    // Each field that the tick reads, and the tag field, changed while the window rests,
+    // and the window reopened: the first tick after it shows it in the preview, the tag
+    // field and strTag (what the copy button copies), and the one after that finds
+    // nothing, the tick's own writes included, and rests again.
+    void changeWhileRestingShowsInTheNextTick_data()
+    {
+        QTest::addColumn<QString>("typedBefore");  // while the window may tick
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("typed text") << QString() << u"type"_s << u"<A href=\"http://\">a</A>"_s
+                                    << u"a"_s;
+        QTest::newRow("typed address") << QString() << u"address"_s
+                                       << u"<A href=\"xhttp://\"></A>"_s << QString();
+        QTest::newRow("hand edit of the tag field") << QString() << u"edit tag"_s << kFirstTag
+                                                    << QString();
+        QTest::newRow("reopened") << u"gone"_s << u"reopen"_s << kFirstTag << QString();
+    }
+    void changeWhileRestingShowsInTheNextTick()
+    {
+        QFETCH(QString, typedBefore);
+        QFETCH(QString, change);
+        QFETCH(QString, tag);
+        QFETCH(QString, caption);
+        if (!typedBefore.isEmpty())
+            QVERIFY(TickAfter(form.get(), [&] { Type(txtmoji(), typedBefore); }));
+        QVERIFY(WaitUntilResting(form.get()));
+
+        std::unique_ptr<testing_support::TickCount> ticks;
+        if (change == u"reopen"_s) {
+            form->close();
+            form->Show();  // loaded, with its timer running and not yet fired
+            ticks = std::make_unique<testing_support::TickCount>(form.get());
+        } else {
+            ticks = std::make_unique<testing_support::TickCount>(form.get());
+            if (change == u"type"_s) {
+                QTest::keyClick(txtmoji(), Qt::Key_A);
+            } else if (change == u"address"_s) {
+                QTest::keyClick(address(), Qt::Key_X);
+            } else if (change == u"edit tag"_s) {
+                tagField()->setFocus();
+                QTest::keyClick(tagField(), Qt::Key_J);
+            }
+        }
+        QVERIFY(ticks->First());
+        QCOMPARE(tagField()->text(), tag);
+        QCOMPARE(preview()->Caption(), caption);
+        Copy();
+        QCOMPARE(clipboard.texts, QStringList{tag});
+
+        QVERIFY(WaitUntilResting(form.get()));
+        QCOMPARE(ticks->Count(), 2);
+    }
+
     void handEditOfTagIsReplacedAndNeverCopied()
     {
         QTRY_COMPARE(tagField()->text(), kFirstTag);
@@ -145,7 +200,12 @@ private slots:
         QTRY_COMPARE(tagField()->text(), kFirstTag);
         tagField()->setFocus();
         tagField()->setSelection(9, 7);
-        WaitForTicks();
+        // A tick that builds the tag the field already shows leaves the field alone.
+        QVERIFY(TickAfter(form.get(), [&] {
+            QTest::keyClick(txtmoji(), Qt::Key_X);
+            QTest::keyClick(txtmoji(), Qt::Key_Backspace);
+        }));
+        QCOMPARE(tagField()->text(), kFirstTag);
         QCOMPARE(tagField()->selectedText(), u"http://"_s);
     }
 

@@ -567,6 +567,12 @@ private slots:
             state << form->windowTitle() << (form->isVisible() ? u"shown"_s : u"hidden"_s);
             return state;
         };
+        // A window whose timer rests has done all it had to; one that a press changed
+        // would tick before it rests again.
+        auto* timer = Get<ui::IntervalTimer>("Timer1");
+        QVERIFY(timer);
+        const auto resting = [timer] { return timer->Resting(); };
+        QVERIFY(QTest::qWaitFor(resting));
         const QStringList before = snapshot();
         const QSize size = form->size();
         const qsizetype windows = QApplication::topLevelWidgets().size();
@@ -574,7 +580,7 @@ private slots:
         QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
         copy->setFocus();
         QTest::keyClick(copy, Qt::Key_Space);
-        QTest::qWait(50);
+        QVERIFY(QTest::qWaitFor(resting));
 
         QCOMPARE(refusing.refused, QStringList({tag, tag}));
         QCOMPARE(snapshot(), before);

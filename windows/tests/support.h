@@ -1,13 +1,16 @@
 #pragma once
 
 // What the window tests share: finding a window's controls by name as a user sees them,
-// a clipboard that records what the copy buttons put on it, and driving the modal
-// colour chooser.
+// a clipboard that records what the copy buttons put on it, waiting for a window's
+// ticks, and driving the modal colour chooser.
 
 #include <QtGui/QInputMethodEvent>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QColorDialog>
+
+#include <utility>
 
 #include "clipboard.h"
 #include "controls.h"
@@ -44,11 +47,41 @@ inline void Type(QWidget* widget, const QString& text)
     }
 }
 
-// The tick that follows every edit; a tick comes every 5 ms, so waiting for a handful
-// of them is enough for whatever one tick does.
-inline void WaitForTicks()
+inline ui::IntervalTimer* TimerOf(const QWidget* window)
 {
-    QTest::qWait(40);
+    return Find<ui::IntervalTimer>(window, "Timer1");
+}
+
+// Waits until the window's timer rests, as it does once a tick has found nothing
+// changed; false if it never does.
+[[nodiscard]] inline bool WaitUntilResting(const QWidget* window)
+{
+    ui::IntervalTimer* timer = TimerOf(window);
+    return timer && QTest::qWaitFor([timer] { return timer->Resting(); });
+}
+
+// Counts a window's ticks from its making on.
+class TickCount {
+public:
+    explicit TickCount(const QWidget* window) : ticks_(TimerOf(window), &ui::IntervalTimer::Timer)
+    {
+    }
+    // Waits for the first tick unless it has come already; false if none comes.
+    [[nodiscard]] bool First() { return !ticks_.isEmpty() || ticks_.wait(); }
+    qsizetype Count() const { return ticks_.count(); }
+
+private:
+    QSignalSpy ticks_;
+};
+
+// Makes a change and waits for the window's next tick, which is the first that can
+// see the change; false if none comes.
+template <typename Change>
+[[nodiscard]] bool TickAfter(const QWidget* window, Change&& change)
+{
+    TickCount ticks(window);
+    std::forward<Change>(change)();
+    return ticks.First();
 }
 
 // Double-clicks `target` and returns the colour chooser that it opened, or nullptr.

@@ -9,6 +9,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtGui/QInputMethodEvent>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QColorDialog>
@@ -64,10 +65,16 @@ void Type(QWidget* field, const QString& ascii, const QString& composed)
     QApplication::sendEvent(field, &commit);
 }
 
-// A few ticks of a tag window.
-void Ticks()
+// Makes a change and waits for the window's next tick, the first that can see it.
+template <typename Change>
+void TickAfter(const QWidget* form, Change&& change)
 {
-    QTest::qWait(50);
+    auto* timer = Find<ui::IntervalTimer>(form, "Timer1");
+    if (!timer)
+        return;
+    QSignalSpy ticks(timer, &ui::IntervalTimer::Timer);
+    change();
+    Expect(!ticks.isEmpty() || ticks.wait(), "a tick follows the change");
 }
 
 QPushButton* ButtonWithText(const QWidget* dialog, const QString& text)
@@ -102,18 +109,15 @@ void FontWindow(windows::Form2& form)
 {
     Expect(QTest::qWaitForWindowExposed(&form), "the FONT window shows");
     Type(Find<ui::TextBox>(&form, "txtmoji"), u"<b>moko</b> "_s, u"もこ・ぱれっと😀"_s);
-    Click(Find<QWidget>(&form, "Option3"));
-    Ticks();
-    Click(Find<QWidget>(&form, "Option8"));
-    Ticks();
+    TickAfter(&form, [&] { Click(Find<QWidget>(&form, "Option3")); });
+    TickAfter(&form, [&] { Click(Find<QWidget>(&form, "Option8")); });
 
     const QColor chosen(0x12, 0x34, 0x56);
     if (auto* swatch = Find<QWidget>(&form, "Label9"))
         QTest::mouseDClick(swatch, Qt::LeftButton, {}, swatch->rect().center());
     ChooseAndKeepColour(chosen);
     Expect(QColorDialog::customColor(0) == chosen, "the colour is among the custom colours");
-    Click(Find<QWidget>(&form, "Option12"));
-    Ticks();
+    TickAfter(&form, [&] { Click(Find<QWidget>(&form, "Option12")); });
 
     const QString tag = u"<FONT size=\"5\" color=\"&H1200340056\"><b>moko</b> もこ・ぱれっと😀</FONT>"_s;
     auto* field = Find<ui::TextBox>(&form, "Text1");
@@ -130,9 +134,8 @@ void LinkWindow(windows::Form3& form)
     if (auto* address = Find<ui::TextBox>(&form, "Text1")) {
         Click(address);
         QTest::keyClick(address, Qt::Key_End);
-        QTest::keyClicks(address, u"example.invalid/"_s);
+        TickAfter(&form, [&] { QTest::keyClicks(address, u"example.invalid/"_s); });
     }
-    Ticks();
     const QString tag = u"<A href=\"http://example.invalid/\">home もこ</A>"_s;
     auto* field = Find<ui::TextBox>(&form, "Text3");
     Expect(field && field->text() == tag, "the LINK tag");
