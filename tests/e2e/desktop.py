@@ -13,6 +13,7 @@ import html
 import os
 import re
 import select
+import shlex
 import shutil
 import signal
 import subprocess
@@ -178,8 +179,10 @@ class Desktop:
         try:
             self.start(
                 "Xvfb",
+                # Without -noreset the server resets whenever its last client leaves,
+                # and drops every connection still being set up at that moment.
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                 "-dpi", "96", "-nolisten", "tcp"],
+                 "-dpi", "96", "-nolisten", "tcp", "-noreset"],
                 env=dict(os.environ),
                 stdout=log,
                 stderr=log,
@@ -212,15 +215,24 @@ class Desktop:
         self.env = env
 
     def _start_window_manager(self):
+        # openbox names itself on the display long before it handles events, and a window
+        # mapped in between may stay unmanaged. It runs its --startup command right before
+        # its main loop: nothing else starts until that command has left its mark.
+        ready = self.work_dir / "openbox-ready"
+        ready.unlink(missing_ok=True)
         log = open(self.work_dir / "openbox.log", "wb")
-        self.start("openbox", ["openbox", "--sm-disable"], stdout=log, stderr=log)
+        openbox = self.start("openbox", ["openbox", "--sm-disable", "--startup",
+                                         "touch " + shlex.quote(str(ready))],
+                             stdout=log, stderr=log)
         log.close()
 
-        def answers():
-            result = subprocess.run(["wmctrl", "-m"], env=self.env, capture_output=True, timeout=5)
-            return result.returncode == 0 and b"Openbox" in result.stdout
+        def started():
+            if openbox.poll() is not None:
+                raise ProgramEnded(f"openbox ended with status {openbox.returncode}; "
+                                   f"see {self.work_dir / 'openbox.log'}")
+            return ready.exists()
 
-        poll("the window manager to answer wmctrl -m", answers, timeout=15, interval=0.1)
+        poll("openbox to enter its main loop", started, timeout=15)
 
     def stop(self):
         """Stops, newest first, every process this desktop started and that still runs."""
