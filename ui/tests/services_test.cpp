@@ -1,4 +1,5 @@
 #include <QtGui/QFontInfo>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
@@ -176,7 +177,7 @@ private slots:
                     [&, id = id] { firings.append({id, clock.nsecsElapsed()}); });
         }
         first.SetEnabled(true);
-        QTest::qWait(7);  // started at different moments
+        QTRY_VERIFY(!firings.isEmpty());  // started at different moments
         second.SetEnabled(true);
         QTRY_VERIFY(firings.size() >= 20);
         first.SetEnabled(false);
@@ -190,9 +191,14 @@ private slots:
             QCOMPARE((at + 1)->first, 2);
             QVERIFY((at + 1)->second - at->second < 1'000'000);
         }
+        // Stopped timers stay quiet while a timer of their beat goes on firing.
         const auto count = firings.size();
-        QTest::qWait(20);
-        QCOMPARE(firings.size(), count);  // stopped timers stay quiet
+        ui::IntervalTimer witness(nullptr);
+        witness.SetInterval(5);
+        QSignalSpy witnessed(&witness, &ui::IntervalTimer::Timer);
+        witness.SetEnabled(true);
+        QTRY_VERIFY(witnessed.count() >= 4);
+        QCOMPARE(firings.size(), count);
     }
 
     // Closing a window from a handler stops or deletes the timers of that window, maybe

@@ -151,9 +151,10 @@ private slots:
         QFETCH(QStringList, clicks);
         QFETCH(QString, marked);
         testing_support::Type(txtmoji(), u"abc"_s);
+        // Each choice must reach the window's state on a tick before the next clears it.
         for (const QString& name : clicks) {
             Click(qPrintable(name));
-            WaitForTicks();
+            QVERIFY(WaitForTicks(form.get()));
         }
         const auto buttons = form->findChildren<ui::OptionButton*>();
         QCOMPARE(buttons.size(), 11);
@@ -204,7 +205,7 @@ private slots:
         Click("Option8");
         testing_support::ChooseColor(QColor(0, 255, 0));
         DoubleClickCustomSwatch();
-        WaitForTicks();
+        QVERIFY(WaitForTicks(form.get()));
         QCOMPARE(Get<ui::Shape>("Shape6")->FillColor(), 0x0000FF00u);
         QCOMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"red\"></FONT>"_s);
         Click("Option12");
@@ -267,7 +268,7 @@ private slots:
         QTRY_COMPARE(tagField()->text(), kEmptyBlackTag);
         tagField()->setFocus();
         tagField()->setSelection(1, 4);
-        WaitForTicks();
+        QVERIFY(WaitForTicks(form.get(), 2));
         QCOMPARE(tagField()->selectedText(), u"FONT"_s);
     }
 
@@ -375,8 +376,9 @@ private slots:
     {
         const QRect before = txtmoji()->geometry();
         form->resize(800, 600);
+        const QSize resized = form->size();
         form->showMaximized();
-        QTest::qWait(20);
+        QTRY_VERIFY(form->size() != resized);
         QCOMPARE(txtmoji()->geometry(), before);
         QCOMPARE(Get<QWidget>("Command1")->geometry(), ui::ToPixels({240, 3960, 4215, 225}));
     }

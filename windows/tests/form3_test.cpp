@@ -145,7 +145,7 @@ private slots:
         QTRY_COMPARE(tagField()->text(), kFirstTag);
         tagField()->setFocus();
         tagField()->setSelection(9, 7);
-        WaitForTicks();
+        QVERIFY(WaitForTicks(form.get(), 2));
         QCOMPARE(tagField()->selectedText(), u"http://"_s);
     }
 
@@ -197,8 +197,9 @@ private slots:
 
     void resizingMovesNothing()
     {
+        const QSize designed = form->size();
         form->showMaximized();
-        QTest::qWait(20);
+        QTRY_VERIFY(form->size() != designed);
         QCOMPARE(Get<QWidget>("Command2")->geometry(), ui::ToPixels({120, 2880, 4455, 255}));
         QCOMPARE(Get<QWidget>("Label1")->geometry(), ui::ToPixels({-2160, 120, 7815, 255}));
     }

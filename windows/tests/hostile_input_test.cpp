@@ -33,6 +33,7 @@
 #include "controls.h"
 #include "form2.h"
 #include "form3.h"
+#include "support.h"
 
 using namespace Qt::StringLiterals;
 
@@ -467,7 +468,8 @@ private slots:
         }
         const QPoint middle = preview->mapTo(form.get(), preview->rect().center());
         QTest::mouseDClick(screen, Qt::LeftButton, {}, middle);
-        QTest::qWait(50);
+        // By the second tick the loop has delivered whatever the clicks left for it.
+        QVERIFY(testing_support::WaitForTicks(form.get(), 2));
         QVERIFY(!form->grab().isNull());
 
         QCOMPARE(recorder.opened, QList<QUrl>());
@@ -601,7 +603,7 @@ private slots:
         QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
         copy->setFocus();
         QTest::keyClick(copy, Qt::Key_Space);
-        QTest::qWait(50);
+        QVERIFY(testing_support::WaitForTicks(form.get(), 2));
 
         QCOMPARE(refusing.refused, QStringList({tag, tag}));
         QCOMPARE(snapshot(), before);

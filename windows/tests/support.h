@@ -1,11 +1,12 @@
 #pragma once
 
 // What the window tests share: finding a window's controls by name as a user sees them,
-// a clipboard that records what the copy buttons put on it, and driving the modal
-// colour chooser from outside its event loop.
+// a clipboard that records what the copy buttons put on it, waiting for a window's
+// ticks, and driving the modal colour chooser from outside its event loop.
 
 #include <QtCore/QTimer>
 #include <QtGui/QInputMethodEvent>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QColorDialog>
@@ -47,11 +48,31 @@ inline void Type(QWidget* widget, const QString& text)
     }
 }
 
-// The tick that follows every edit; a tick comes every 5 ms, so waiting for a handful
-// of them is enough for whatever one tick does.
-inline void WaitForTicks()
+// Waits until the window's timer Timer1 has ticked `ticks` more times, counted from
+// this call; false if they do not come (the window is closed, or has no timer). The
+// window connects its own handler when it loads, before this spy connects, so once the
+// spy has seen a tick the window has done that tick's work: a check after it sees what
+// the tick made of everything done before the call.
+[[nodiscard]] inline bool WaitForTicks(const QWidget* window, int ticks = 1)
 {
-    QTest::qWait(40);
+    auto* timer = window->findChild<ui::IntervalTimer*>(QStringLiteral("Timer1"));
+    if (!timer || !timer->Enabled())
+        return false;
+    QSignalSpy spy(timer, &ui::IntervalTimer::Timer);
+    while (spy.count() < ticks)
+        if (!spy.wait())
+            return false;
+    return true;
+}
+
+// Waits until the event loop has delivered every event posted before this call: a
+// queued call posted now runs after all of them.
+[[nodiscard]] inline bool DeliverPostedEvents(QObject* context)
+{
+    bool delivered = false;
+    QMetaObject::invokeMethod(
+        context, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&delivered] { return delivered; });
 }
 
 // Runs `act` on the colour chooser once it has opened, from within its modal loop.

@@ -24,6 +24,7 @@
 #include "form2.h"
 #include "form3.h"
 #include "formslot.h"
+#include "support.h"
 
 using namespace Qt::StringLiterals;
 
@@ -64,10 +65,10 @@ void Type(QWidget* field, const QString& ascii, const QString& composed)
     QApplication::sendEvent(field, &commit);
 }
 
-// A few ticks of a tag window.
-void Ticks()
+// The next tick of a tag window, which shows what was done before it.
+void Tick(const QWidget& form)
 {
-    QTest::qWait(50);
+    Expect(testing_support::WaitForTicks(&form), "the window ticks");
 }
 
 QPushButton* ButtonWithText(const QWidget* dialog, const QString& text)
@@ -108,9 +109,9 @@ void FontWindow(windows::Form2& form)
     Expect(QTest::qWaitForWindowExposed(&form), "the FONT window shows");
     Type(Find<ui::TextBox>(&form, "txtmoji"), u"<b>moko</b> "_s, u"もこ・ぱれっと😀"_s);
     Click(Find<QWidget>(&form, "Option3"));
-    Ticks();
+    Tick(form);
     Click(Find<QWidget>(&form, "Option8"));
-    Ticks();
+    Tick(form);
 
     const QColor chosen(0x12, 0x34, 0x56);
     ChooseAndKeepColour(chosen);
@@ -118,7 +119,7 @@ void FontWindow(windows::Form2& form)
         QTest::mouseDClick(swatch, Qt::LeftButton, {}, swatch->rect().center());
     Expect(QColorDialog::customColor(0) == chosen, "the colour is among the custom colours");
     Click(Find<QWidget>(&form, "Option12"));
-    Ticks();
+    Tick(form);
 
     const QString tag = u"<FONT size=\"5\" color=\"&H1200340056\"><b>moko</b> もこ・ぱれっと😀</FONT>"_s;
     auto* field = Find<ui::TextBox>(&form, "Text1");
@@ -137,7 +138,7 @@ void LinkWindow(windows::Form3& form)
         QTest::keyClick(address, Qt::Key_End);
         QTest::keyClicks(address, u"example.invalid/"_s);
     }
-    Ticks();
+    Tick(form);
     const QString tag = u"<A href=\"http://example.invalid/\">home もこ</A>"_s;
     auto* field = Find<ui::TextBox>(&form, "Text3");
     Expect(field && field->text() == tag, "the LINK tag");
@@ -166,7 +167,6 @@ void Road(windows::Form1& menu, ui::FormSlot<windows::Form2>& form2,
         Expect(false, "LINK opens the LINK window");
 
     Click(Find<QWidget>(&menu, "Command3"));
-    QTest::qWait(10);
     const auto windows = QApplication::topLevelWidgets();
     Expect(std::none_of(windows.cbegin(), windows.cend(),
                         [](const QWidget* window) { return window->isVisible(); }),
