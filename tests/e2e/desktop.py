@@ -35,6 +35,9 @@ TOOLS = {
     "xwininfo": "x11-utils",
     "import": "imagemagick",
     "chromium": "chromium",
+    "weston": "weston",
+    "weston-debug": "weston",
+    "wl-paste": "wl-clipboard",
 }
 
 # Window captions.
@@ -64,6 +67,7 @@ FONT = {
     "Option12": (3120, 1560, 255, 255),  # custom colour
     "Label9": (3480, 1560, 375, 255),  # in front of the custom swatch Shape6
     "Shape6": (3480, 1560, 375, 255),
+    "Picture1": (240, 2400, 4215, 975),  # the preview frame
     "Command1": (240, 3960, 4215, 225),  # copy
 }
 LINK = {
@@ -136,8 +140,9 @@ class Image:
 class Desktop:
     """A private Xvfb with openbox. Use as a context manager."""
 
-    def __init__(self, work_dir):
+    def __init__(self, work_dir, window_manager=True):
         self.work_dir = Path(work_dir)
+        self.window_manager = window_manager
         self.processes = []  # (name, Popen), in the order started
         self.env = None
         self.display = None
@@ -150,7 +155,8 @@ class Desktop:
         self.work_dir.mkdir(parents=True, exist_ok=True)
         try:
             self._start_x()
-            self._start_window_manager()
+            if self.window_manager:
+                self._start_window_manager()
         except BaseException:
             self.stop()
             raise
@@ -565,7 +571,7 @@ def render_in_chromium(page, work_dir, timeout=90):
     return html.unescape(match[1])
 
 
-def main(road, description):
+def main(road, description, window_manager=True):
     """Runs road(desktop, args) on a private desktop and reports the outcome. On a failure
     it saves a screenshot of the whole screen and says where it is."""
     parser = argparse.ArgumentParser(description=description)
@@ -588,7 +594,7 @@ def main(road, description):
     signal.signal(signal.SIGTERM, terminated)
     signal.alarm(int(args.timeout))
     try:
-        with Desktop(work) as desktop:
+        with Desktop(work, window_manager) as desktop:
             try:
                 road(desktop, args)
             except BaseException:
