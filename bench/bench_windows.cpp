@@ -6,7 +6,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtWidgets/QApplication>
-#include "lineedit.h"
+#include "ui/editor/lineedit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "application.h"
+#include "benchmain.h"
 #include "controls.h"
 #include "form2.h"
 #include "form3.h"
@@ -253,19 +253,11 @@ BENCHMARK_CAPTURE(TickAfterTypingWithRepaint, Form3, LinkWindow)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::PrepareApplication(app);
-    auto font = std::make_unique<ui::FormSlot<windows::Form2>>();
-    auto link = std::make_unique<ui::FormSlot<windows::Form3>>();
-    fontSlot = font.get();
-    linkSlot = link.get();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, [] {
+        auto forms = std::make_pair(std::make_unique<ui::FormSlot<windows::Form2>>(),
+                                    std::make_unique<ui::FormSlot<windows::Form3>>());
+        fontSlot = forms.first.get();
+        linkSlot = forms.second.get();
+        return forms;
+    });
 }

@@ -15,3 +15,25 @@ function(moko_add_widget_test name)
         TIMEOUT ${arg_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;QT_SCALE_FACTOR=1")
 endfunction()
+
+# The interpreter of the tests that run on a private X display. Debian's own comes first:
+# they read the programs through AT-SPI with Debian's python3-pyatspi, which another
+# python3 on the PATH (a pyenv build, say) does not see.
+find_program(MOKO_E2E_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(MOKO_E2E_PYTHON NAMES python3)
+
+# moko_add_accessible_test(NAME SOURCES src... LIBRARIES lib...)
+# A Qt Test executable run on a private X display with the accessibility buses up
+# (tests/e2e/with_accessibility.py): Qt tells assistive technology of changes only while
+# a bridge listens. Labelled e2e with the other tests that need a display.
+function(moko_add_accessible_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} Qt6::Test moko_warnings)
+    add_test(NAME ${name}
+             COMMAND ${MOKO_E2E_PYTHON} ${PROJECT_SOURCE_DIR}/tests/e2e/with_accessibility.py
+                     --work ${CMAKE_CURRENT_BINARY_DIR}/${name}-desktop --timeout 100
+                     -- $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 120 LABELS e2e
+                         ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
+endfunction()

@@ -3,6 +3,7 @@
 #include <QtWidgets/QAccessibleWidget>
 
 #include "controls.h"
+#include "lineeditaccessible.h"
 
 namespace ui {
 namespace {
@@ -23,40 +24,11 @@ public:
     }
 };
 
-// A text field reads as editable text whose value is what it holds.
-class LineEditAccessible final : public QAccessibleWidget {
-public:
-    explicit LineEditAccessible(LineEdit* field)
-        : QAccessibleWidget(field, QAccessible::EditableText)
-    {
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return static_cast<const LineEdit*>(widget())->text();
-        return QAccessibleWidget::text(kind);
-    }
-
-    // What the field is made of inside is no part of what it reads as.
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = true;
-        state.selectableText = true;
-        return state;
-    }
-};
-
 QAccessibleInterface* MakeInterface(const QString&, QObject* object)
 {
     if (auto* label = qobject_cast<Label*>(object))
         return new LabelAccessible(label);
-    if (auto* field = qobject_cast<LineEdit*>(object))
+    if (auto* field = qobject_cast<TextBox*>(object))
         return new LineEditAccessible(field);
     return nullptr;
 }

@@ -15,6 +15,7 @@
 #include "changes.h"
 
 #include "text.h"
+#include "textannouncer.h"
 #include "twips.h"
 
 namespace ui {
@@ -146,6 +147,13 @@ void Label::changeEvent(QEvent* event)
 }
 
 // ---- TextBox
+
+TextBox::TextBox(QWidget* parent) : LineEdit(parent)
+{
+    // Every change of the text, from one place, for the windows that poll their controls.
+    connect(&model(), &EditModel::textChanged, this, [] { Changes::Note(); });
+    new TextAnnouncer(this);
+}
 
 void TextBox::SetText(const QString& newText)
 {

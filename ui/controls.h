@@ -13,7 +13,7 @@
 
 #include "colors.h"
 #include "fonts.h"
-#include "lineedit.h"
+#include "ui/editor/lineedit.h"
 
 namespace ui {
 
@@ -70,7 +70,7 @@ class TextBox final : public LineEdit {
     Q_DISABLE_COPY_MOVE(TextBox)
 
 public:
-    explicit TextBox(QWidget* parent) : LineEdit(parent) {}
+    explicit TextBox(QWidget* parent);
 
     // A shared handle of the field's text: no copy of the characters.
     QString Text() const { return text(); }

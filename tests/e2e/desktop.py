@@ -347,18 +347,22 @@ class Desktop:
 
         return poll("the copied tag on the clipboard", arrived, timeout=5)
 
-    def check_copy(self, what, press, expected, timeout=5):
-        """Presses a copy button until the clipboard holds expected; fails with the last
-        text copied. A copy button copies the tag of the window's last refresh, and a
-        program that reads the keys and the press in one go has not refreshed in between."""
-        deadline = time.monotonic() + timeout
-        while True:
-            copied = self.copy_with(press)
-            if copied == expected:
-                return copied
-            if time.monotonic() >= deadline:
-                raise Failure(f"{what}: expected {expected!r} on the clipboard, got {copied!r}")
-            time.sleep(0.1)
+    def check_copy(self, what, press, expected, read_tag, timeout=5):
+        """Waits until read_tag, which reads the window's tag field, gives expected, then
+        presses the copy button once and checks that the clipboard holds expected. The
+        tag field shows the tag of the window's last refresh, which the button copies."""
+
+        def shows():
+            shown = read_tag()
+            if shown != expected:
+                raise Failure(f"the tag field reads {shown!r}")
+            return True
+
+        poll(f"{what}: the tag field to read {expected!r}", shows, timeout=timeout)
+        copied = self.copy_with(press)
+        if copied != expected:
+            raise Failure(f"{what}: expected {expected!r} on the clipboard, got {copied!r}")
+        return copied
 
     # Windows
 
@@ -383,14 +387,15 @@ class Desktop:
 class App:
     """The program running on a desktop."""
 
-    def __init__(self, desktop, executable, scale=1):
+    def __init__(self, desktop, executable, scale=1, **start):
+        """start: more arguments for Desktop.start (user, group, ...)."""
         self.desktop = desktop
         self.scale = scale
         env = dict(desktop.env, QT_SCALE_FACTOR=str(scale))
         self.log = desktop.work_dir / f"mokopalette-{len(desktop.processes)}.log"
         with open(self.log, "wb") as log:
             self.process = desktop.start("mokopalette", [str(executable)], env=env, stdout=log,
-                                         stderr=log)
+                                         stderr=log, **start)
         self.known = set()
 
     def expect_running(self):

@@ -6,17 +6,21 @@ HTML field and accepted with Enter, a cancel after it. Close the FONT window and
 again: the tag still carries size 3. LINK: a text and an address, copy. END with the tag
 windows open: the menu goes, the program lives on and the LINK window still copies; the
 program ends with status 0 when its last window closes. Last, a browser renders the
-copied tags as the page author would see them.
+copied tags as the page author would see them. Each copy waits until the window's tag
+field, read through AT-SPI as a screen reader reads it, shows the tag, and then presses
+the copy button once.
 """
 
 import json
 import sys
 from pathlib import Path
 
+import atspi
 import desktop as d
 
 ASCII_TEXT = "Hello "
 JAPANESE_TEXT = "もこ"
+TAG_FIELD = "作成したタグ"
 LINK_TEXT = "もこのページ"
 ADDRESS = "https://example.com/moko/index.html"
 CUSTOM_HTML = "#336699"
@@ -36,11 +40,18 @@ def paste(desktop, text):
     desktop.key("ctrl+v")
 
 
-def open_font_window(app, menu):
+def open_font_window(app, menu, a11y):
+    """Returns the FONT window and a check that copies its tag once its tag field shows
+    the tag expected."""
     menu.click("Command1")
     window = app.wait_window(d.FONT_CAPTION, d.FONT_SIZE, d.FONT, "FONT")
     d.check_equal("the FONT window's client size", window.client_size(), window.designed_size())
-    return window
+    tag = a11y.reader(app.process.pid, TAG_FIELD, window=d.FONT_CAPTION)
+
+    def check_copy(what, expected):
+        return app.desktop.check_copy(what, lambda: window.click("Command1"), expected, tag)
+
+    return window, check_copy
 
 
 def choose_colour(app, font, keys_in_chooser, what):
@@ -65,15 +76,10 @@ def swatch_shows(font, colour, what):
     d.poll(f"the custom swatch to show {what} {colour}", probe, timeout=5)
 
 
-def check_font_copy(desktop, font, what, expected):
-    return desktop.check_copy(what, lambda: font.click("Command1"), expected)
-
-
-def font_road(desktop, app, menu, shots):
+def font_road(desktop, app, menu, a11y, shots):
     """Returns the reopened FONT window and the tags it copied: red size 3, custom colour."""
-    font = open_font_window(app, menu)
-    check_font_copy(desktop, font, "the tag of a newly opened FONT window",
-                    font_tag(2, "black", ""))
+    font, check_copy = open_font_window(app, menu, a11y)
+    check_copy("the tag of a newly opened FONT window", font_tag(2, "black", ""))
 
     font.click("txtmoji")
     desktop.type(ASCII_TEXT)
@@ -81,20 +87,19 @@ def font_road(desktop, app, menu, shots):
     text = ASCII_TEXT + JAPANESE_TEXT
     font.click_option("Option3")
     font.click_option("Option8")
-    red = check_font_copy(desktop, font, "the tag after typing, size 3 and red",
-                          font_tag(5, "red", text))
+    red = check_copy("the tag after typing, size 3 and red", font_tag(5, "red", text))
     font.screenshot(shots / "form2.png")
 
     # The custom colour is the swatch's: white until the chooser gives it another.
     font.click_option("Option12")
-    check_font_copy(desktop, font, "the tag with the custom colour before the chooser",
-                    font_tag(5, custom_colour_text(255, 255, 255), text))
+    check_copy("the tag with the custom colour before the chooser",
+               font_tag(5, custom_colour_text(255, 255, 255), text))
 
     # A cancel before any accepted colour gives the chooser's own colour, black.
     choose_colour(app, font, lambda: desktop.key("Escape"), "a cancel")
     swatch_shows(font, (0, 0, 0), "black after the first cancel")
-    check_font_copy(desktop, font, "the tag after cancelling the chooser",
-                    font_tag(5, custom_colour_text(0, 0, 0), text))
+    check_copy("the tag after cancelling the chooser",
+               font_tag(5, custom_colour_text(0, 0, 0), text))
 
     def set_html_field():
         desktop.key("alt+h", "ctrl+a")
@@ -103,30 +108,30 @@ def font_road(desktop, app, menu, shots):
 
     choose_colour(app, font, set_html_field, "accepting a colour")
     swatch_shows(font, CUSTOM_RGB, "the accepted colour")
-    custom = check_font_copy(desktop, font, "the tag after accepting a colour",
-                             font_tag(5, custom_colour_text(*CUSTOM_RGB), text))
+    custom = check_copy("the tag after accepting a colour",
+                        font_tag(5, custom_colour_text(*CUSTOM_RGB), text))
 
     # A cancel after an accepted colour keeps that colour.
     choose_colour(app, font, lambda: desktop.key("Escape"), "a second cancel")
     swatch_shows(font, CUSTOM_RGB, "the accepted colour still")
-    check_font_copy(desktop, font, "the tag after a cancel that follows an accepted colour",
-                    custom)
+    check_copy("the tag after a cancel that follows an accepted colour", custom)
 
     # Closed and opened again: the text is gone, the size stays in the tag.
     font.close()
     app.expect_running()
-    font = open_font_window(app, menu)
-    check_font_copy(desktop, font, "the tag of the reopened FONT window (size 3 kept)",
-                    font_tag(5, "black", ""))
+    font, check_copy = open_font_window(app, menu, a11y)
+    check_copy("the tag of the reopened FONT window (size 3 kept)", font_tag(5, "black", ""))
     return font, red, custom
 
 
-def link_road(desktop, app, menu, shots):
+def link_road(desktop, app, menu, a11y, shots):
     menu.click("Command2")
     link = app.wait_window(d.LINK_CAPTION, d.LINK_SIZE, d.LINK, "LINK")
     d.check_equal("the LINK window's client size", link.client_size(), link.designed_size())
+    tag = a11y.reader(app.process.pid, TAG_FIELD, window=d.LINK_CAPTION)
+
     def check_copy(what, expected):
-        return desktop.check_copy(what, lambda: link.click("Command2"), expected)
+        return desktop.check_copy(what, lambda: link.click("Command2"), expected, tag)
 
     check_copy("the tag of a newly opened LINK window", '<A href="http://"></A>')
 
@@ -201,20 +206,21 @@ def road(desktop, args):
     d.require_tools("chromium")
     work = Path(args.work)
     shots = Path(args.screenshots) if args.screenshots else work / "screenshots"
-    app = d.App(desktop, args.app)
-    menu = app.wait_window(d.MENU_CAPTION, d.MENU_SIZE, d.MENU, "menu")
-    d.check_equal("the menu's client size", menu.client_size(), menu.designed_size())
-    for name in ("form1.png", "form2.png", "form3.png"):
-        (shots / name).unlink(missing_ok=True)
-    menu.activate()
-    menu.move_to(menu.point("Command1"))
-    d.poll("the FONT description in the menu", lambda: menu.ink("Text1")[1] > 20)
-    menu.screenshot(shots / "form1.png")
+    with atspi.Accessibility(desktop) as a11y:
+        app = d.App(desktop, args.app)
+        menu = app.wait_window(d.MENU_CAPTION, d.MENU_SIZE, d.MENU, "menu")
+        d.check_equal("the menu's client size", menu.client_size(), menu.designed_size())
+        for name in ("form1.png", "form2.png", "form3.png"):
+            (shots / name).unlink(missing_ok=True)
+        menu.activate()
+        menu.move_to(menu.point("Command1"))
+        d.poll("the FONT description in the menu", lambda: menu.ink("Text1")[1] > 20)
+        menu.screenshot(shots / "form1.png")
 
-    font, red, custom = font_road(desktop, app, menu, shots)
-    link, check_link_copy = link_road(desktop, app, menu, shots)
-    link_tag = end_road(desktop, app, menu, font, link, check_link_copy)
-    last_window_road(app, font, link)
+        font, red, custom = font_road(desktop, app, menu, a11y, shots)
+        link, check_link_copy = link_road(desktop, app, menu, a11y, shots)
+        link_tag = end_road(desktop, app, menu, font, link, check_link_copy)
+        last_window_road(app, font, link)
     browser_road(work, red, custom, link_tag)
 
 

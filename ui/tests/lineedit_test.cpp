@@ -6,7 +6,7 @@
 #include <QtWidgets/QApplication>
 
 #include "application.h"
-#include "lineedit.h"
+#include "ui/editor/lineedit.h"
 
 using namespace Qt::StringLiterals;
 

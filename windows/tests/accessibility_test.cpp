@@ -1,3 +1,4 @@
+#include <QtCore/QScopeGuard>
 #include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -120,6 +121,33 @@ private slots:
         QCOMPARE(face->role(), QAccessible::EditableText);
         QVERIFY(face->state().editable);
         QCOMPARE(face->text(QAccessible::Value), field->text());
+    }
+
+    void tagFieldsReadBackTheBuiltTag_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("tagField");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("font") << u"font"_s << u"Text1"_s << u"もこ"_s
+                              << u"<FONT size=\"2\" color=\"black\">もこ</FONT>"_s;
+        QTest::newRow("link") << u"link"_s << u"Text3"_s << u"moko"_s
+                              << u"<A href=\"http://\">moko</A>"_s;
+    }
+    void tagFieldsReadBackTheBuiltTag()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, tagField);
+        QFETCH(QString, typed);
+        QFETCH(QString, tag);
+        auto* text = Find<ui::TextBox>(Window(window), "txtmoji");
+        const auto emptied = qScopeGuard([text] { text->clear(); });
+        testing_support::Type(text, typed);
+        auto* field = Find<ui::TextBox>(Window(window), qPrintable(tagField));
+        QAccessibleTextInterface* face =
+            QAccessible::queryAccessibleInterface(field)->textInterface();
+        QVERIFY(face);
+        QTRY_COMPARE(face->text(0, face->characterCount()), tag);
     }
 
     void previewValueIsTheTypedText()

@@ -1,0 +1,168 @@
+#include "ui/editor/boundaries.h"
+
+#include <QtCore/QChar>
+#include <QtCore/QTextBoundaryFinder>
+
+#include <algorithm>
+#include <vector>
+
+namespace ui::boundaries {
+namespace {
+
+// Characters looked at first on the side a boundary is searched; four times as many
+// each time that is not enough.
+constexpr int kFirstSpan = 256;
+// Characters of context on the other side, for the rules that look behind.
+constexpr int kContext = 16;
+
+int Size(QStringView text)
+{
+    return static_cast<int>(text.size());
+}
+
+// What a character is to the word rules.
+enum class Run { Space, Punctuation, Han, Hiragana, Katakana, Other, Joiner };
+
+bool IsAsciiPunctuation(char32_t c)
+{
+    return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60 &&
+                                                                     c != u'_') ||
+           (c >= 0x7B && c <= 0x7E);
+}
+
+Run RunOf(char32_t c)
+{
+    if (QChar::isSpace(c))
+        return Run::Space;
+    if (IsAsciiPunctuation(c))
+        return Run::Punctuation;
+    // Full-width forms of the ASCII signs count as the signs do.
+    if (c >= 0xFF01 && c <= 0xFF5E)
+        return IsAsciiPunctuation(c - 0xFEE0) ? Run::Punctuation : Run::Other;
+    if ((c >= 0x3000 && c <= 0x303F && QChar::isPunct(c)) || c == 0x30A0 || c == 0x30FB ||
+        (c >= 0xFF61 && c <= 0xFF65))
+        return Run::Punctuation;
+    // The long vowel mark and the sound marks belong to the kana before them.
+    if (c == 0x30FC || c == 0xFF70 || c == 0x309B || c == 0x309C || c == 0xFF9E || c == 0xFF9F)
+        return Run::Joiner;
+    switch (QChar::script(c)) {
+    case QChar::Script_Han:
+        return Run::Han;
+    case QChar::Script_Hiragana:
+        return Run::Hiragana;
+    case QChar::Script_Katakana:
+        return Run::Katakana;
+    default:
+        return Run::Other;
+    }
+}
+
+char32_t CodePointAt(QStringView text, int at)
+{
+    const QChar c = text[at];
+    if (c.isHighSurrogate() && at + 1 < Size(text) && text[at + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[at + 1]);
+    return c.unicode();
+}
+
+// Where a run of `window` begins, and what it is.
+struct Segment {
+    int start;
+    Run run;
+};
+
+std::vector<Segment> Segments(QStringView window)
+{
+    std::vector<Segment> segments;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window.data(), window.size());
+    for (qsizetype at = 0; at >= 0 && at < window.size(); at = finder.toNextBoundary()) {
+        const int start = static_cast<int>(at);
+        const Run run = RunOf(CodePointAt(window, start));
+        if (!segments.empty()) {
+            const Run current = segments.back().run;
+            const bool word = current != Run::Space && current != Run::Punctuation;
+            if (run == current || (run == Run::Joiner && word))
+                continue;
+        }
+        segments.push_back({start, run == Run::Joiner ? Run::Other : run});
+    }
+    return segments;
+}
+
+}  // namespace
+
+int NextCharacter(QStringView text, int position)
+{
+    const int length = Size(text);
+    if (position >= length)
+        return length;
+    for (int span = kFirstSpan;; span *= 4) {
+        const int from = std::max(0, position - kContext);
+        const int to = std::min(length, position + span);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data() + from, to - from);
+        finder.setPosition(position - from);
+        const qsizetype next = finder.toNextBoundary();
+        if (next != -1 && (from + next < to || to == length))
+            return from + static_cast<int>(next);
+        if (to == length)
+            return length;
+    }
+}
+
+int PreviousCharacter(QStringView text, int position)
+{
+    if (position <= 0)
+        return 0;
+    const int length = Size(text);
+    for (int span = kFirstSpan;; span *= 4) {
+        const int from = std::max(0, position - span);
+        const int to = std::min(length, position + kContext);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data() + from, to - from);
+        finder.setPosition(position - from);
+        const qsizetype previous = finder.toPreviousBoundary();
+        if (previous != -1 && (previous > 0 || from == 0))
+            return from + static_cast<int>(previous);
+        if (from == 0)
+            return 0;
+    }
+}
+
+int NextWord(QStringView text, int position)
+{
+    const int length = Size(text);
+    if (position >= length)
+        return length;
+    for (int span = kFirstSpan;; span *= 4) {
+        const int to = std::min(length, position + span);
+        const std::vector<Segment> segments = Segments(text.sliced(position, to - position));
+        // Past the run at the position, then past the white space after it.
+        std::size_t next = segments.front().run == Run::Space ? 0 : 1;
+        if (next < segments.size() && segments[next].run == Run::Space)
+            ++next;
+        // A run that begins near the end of the stretch may begin with a cut character.
+        if (next < segments.size() &&
+            (to == length || position + segments[next].start <= to - kContext))
+            return position + segments[next].start;
+        if (to == length)
+            return length;
+    }
+}
+
+int PreviousWord(QStringView text, int position)
+{
+    if (position <= 0)
+        return 0;
+    for (int span = kFirstSpan;; span *= 4) {
+        const int from = std::max(0, position - span);
+        std::vector<Segment> segments = Segments(text.sliced(from, position - from));
+        if (segments.back().run == Run::Space)
+            segments.pop_back();
+        if (segments.empty())
+            return 0;  // nothing but white space before, and the stretch reaches the start
+        // The stretch may have begun within a run: its first two beginnings may be wrong.
+        if (from == 0 || segments.size() > 2)
+            return from + segments.back().start;
+    }
+}
+
+}  // namespace ui::boundaries

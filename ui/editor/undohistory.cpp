@@ -1,0 +1,99 @@
+#include "ui/editor/undohistory.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ui {
+namespace {
+
+int Size(const QString& text)
+{
+    return static_cast<int>(text.size());
+}
+
+// Whether an edit of `kind` carries on the step that `last` ended with.
+bool RunsOn(UndoHistory::Kind last, UndoHistory::Kind kind)
+{
+    using Kind = UndoHistory::Kind;
+    if (kind == Kind::SelectionRemoved)
+        return false;
+    if (last == Kind::SelectionRemoved)
+        return true;
+    return last == kind && kind != Kind::Other;
+}
+
+}  // namespace
+
+bool Combine(const TextEdit& first, const TextEdit& second, TextEdit* combined)
+{
+    // After `first`, its inserted text stands at [p, p + a); `second` removes [q, q + r).
+    const int p = first.position;
+    const int a = Size(first.inserted);
+    const int q = second.position;
+    const int r = Size(second.removed);
+    if (q > p + a || q + r < p)
+        return false;
+    TextEdit both;
+    both.position = std::min(p, q);
+    // What the two removed of the text before `first`: what `second` took in front of
+    // `first`'s insertion, what `first` took, what `second` took behind it.
+    if (q < p)
+        both.removed = second.removed.left(p - q);
+    both.removed += first.removed;
+    if (q + r > p + a)
+        both.removed += second.removed.mid(p + a - q);
+    // What is left of `first`'s insertion around `second`'s.
+    if (q > p)
+        both.inserted = first.inserted.left(q - p);
+    both.inserted += second.inserted;
+    if (q + r < p + a)
+        both.inserted += first.inserted.mid(q + r - p);
+    *combined = std::move(both);
+    return true;
+}
+
+void UndoHistory::Record(TextEdit edit, Kind kind, Caret before, Caret after)
+{
+    steps_.resize(done_);
+    if (open_ && !steps_.empty() && RunsOn(steps_.back().kind, kind)) {
+        Step& last = steps_.back();
+        TextEdit combined;
+        if (Combine(last.edit, edit, &combined)) {
+            last.edit = std::move(combined);
+            if (last.kind == Kind::SelectionRemoved)
+                last.kind = kind;
+            last.after = after;
+            return;
+        }
+    }
+    steps_.push_back({std::move(edit), kind, before, after});
+    done_ = steps_.size();
+    open_ = true;
+}
+
+void UndoHistory::Clear()
+{
+    steps_.clear();
+    done_ = 0;
+    open_ = false;
+}
+
+const UndoHistory::Step* UndoHistory::Undo()
+{
+    open_ = false;
+    if (!CanUndo())
+        return nullptr;
+    return &steps_[--done_];
+}
+
+const UndoHistory::Step* UndoHistory::Redo(Caret* landing)
+{
+    open_ = false;
+    if (!CanRedo())
+        return nullptr;
+    const Step& step = steps_[done_++];
+    *landing = done_ < steps_.size() ? steps_[done_].before : step.after;
+    return &step;
+}
+
+}  // namespace ui
