@@ -75,14 +75,13 @@ def road(desktop, args):
         d.poll("the preview to show the text in red",
                lambda: red(font.pixels("Picture1", 3)) > 20, timeout=5)
 
-        # Three Tabs reach the copy button; the Shift+Tab after Space takes the focus
-        # back to the tag field, so once the button shows no focus the press has been
-        # handled.
+        # Three Tabs reach the copy button; the Tab after Space takes the focus on to
+        # txtmoji, so once the button shows no focus the press has been handled.
         unfocused = font.pixels("Command1")
         weston.key("Tab", "Tab", "Tab")
         d.poll("the copy button to show the focus",
                lambda: font.pixels("Command1") != unfocused, timeout=5)
-        weston.key("space", "shift+Tab")
+        weston.key("space", "Tab")
         d.poll("the focus to leave the copy button",
                lambda: font.pixels("Command1") == unfocused, timeout=5)
         copied = d.poll("the tag on the Wayland clipboard",
@@ -97,6 +96,8 @@ def road(desktop, args):
         app.wait_window(d.FONT_CAPTION, d.FONT_SIZE, d.FONT, "FONT after the chooser")
         d.poll("the custom swatch to turn black",
                lambda: set(font.pixels("Shape6", 3)) == {(0, 0, 0)}, timeout=5)
+        # The text, which the Tab selected, has lived through the focus going to wl-paste
+        # and the chooser and coming back.
         d.check("the preview still shows the text in red", red(font.pixels("Picture1", 3)) > 20)
 
         app.expect_running()
