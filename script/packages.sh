@@ -16,6 +16,12 @@ MOKO_TEST_PACKAGES=(xvfb openbox weston xdotool xclip wl-clipboard wmctrl imagem
     chromium python3 desktop-file-utils appstream dpkg-dev file
     dbus at-spi2-core python3-pyatspi
     fcitx5 fcitx5-mozc fcitx5-frontend-qt6 fcitx5-modules)
+# dpkg-buildflags gives the build Debian's hardening flags.
+MOKO_BUILD_PACKAGES+=(dpkg-dev)
+# lintian judges the package, its manual pages included.
+MOKO_TEST_PACKAGES+=(lintian)
+# What script/test-in-chroot needs to make a fresh Debian system to test in.
+MOKO_CHROOT_PACKAGES=(debootstrap)
 
 moko_missing_packages() {
     local package

@@ -1,9 +1,10 @@
-# install_test.sh CMAKE BUILD_DIR PREFIX APP_ID
+# install_test.sh CMAKE BUILD_DIR PREFIX APP_ID SOURCE_DIR
 # Installs the build into PREFIX and checks it as a desktop would read it: every file in
 # its standard place, a valid desktop entry and metainfo, icons of the size their folder
-# names, and a program that calls itself by the desktop entry's name.
+# names, screenshots that the repository holds, and a program that calls itself by the
+# desktop entry's name.
 set -eu
-cmake=$1 build=$2 prefix=$3 id=$4
+cmake=$1 build=$2 prefix=$3 id=$4 source=$5
 
 need() {
     command -v "$1" >/dev/null 2>&1 && return 0
@@ -28,7 +29,8 @@ desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 program=$prefix/bin/mokopalette
 for path in "$program" "$desktop" "$metainfo" \
-    "$prefix/share/icons/hicolor/scalable/apps/$id.svg"; do
+    "$prefix/share/icons/hicolor/scalable/apps/$id.svg" "$prefix/share/doc/mokopalette/changelog.gz" \
+    "$prefix/share/man/man1/mokopalette.1.gz" "$prefix/share/man/ja/man1/mokopalette.1.gz"; do
     [ -f "$path" ] || fail "not installed: $path"
 done
 [ -x "$program" ] || fail "not executable: $program"
@@ -40,7 +42,22 @@ done
 [ "$failed" -eq 0 ] || exit 1
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
-appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli rejects $metainfo"
+appstreamcli validate --pedantic --no-net --explain "$metainfo" ||
+    fail "appstreamcli rejects $metainfo"
+
+# Software centres show these by their address on the project's home; each must name a
+# picture that the repository holds there.
+screenshots=$(sed -n 's|.*<image>[^<]*/main/\([^<]*\)</image>.*|\1|p' "$metainfo")
+[ "$(printf '%s\n' "$screenshots" | grep -c .)" -eq 3 ] ||
+    fail "the metainfo does not show the three windows: $screenshots"
+for path in $screenshots; do
+    file -b "$source/$path" | grep -q "^PNG image data" ||
+        fail "the metainfo shows $path, which is no picture in the repository"
+done
+# The title stays Japanese wherever a Japanese desktop shows it.
+grep -qx 'Name\[ja\]=もこ・ぱれっと' "$desktop" || fail "the desktop entry lost its Japanese name"
+grep -q '<name xml:lang="ja">もこ・ぱれっと</name>' "$metainfo" ||
+    fail "the metainfo lost its Japanese name"
 
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
 grep -qx "Exec=mokopalette" "$desktop" || fail "the desktop entry does not start mokopalette"
