@@ -27,6 +27,20 @@ function(moko_add_widget_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;QT_SCALE_FACTOR=1")
 endfunction()
 
+# moko_add_widget_test_on_display(NAME TARGET): runs the widget test TARGET once more,
+# under the xcb platform on a private X display, for what offscreen does not have (the
+# X11 selection, the desktop's own keys).
+function(moko_add_widget_test_on_display name target)
+    add_test(NAME ${name}
+             COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/on-private-display.sh $<TARGET_FILE:${target}>)
+    set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}-home)
+    file(MAKE_DIRECTORY ${home})
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT 120
+        LABELS display
+        ENVIRONMENT "LC_ALL=C.UTF-8;LANG=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;QT_SCALE_FACTOR=1")
+endfunction()
+
 # The interpreter of the tests that run on a private X display. Debian's own comes first:
 # they read the programs through AT-SPI with Debian's python3-pyatspi, which another
 # python3 on the PATH (a pyenv build, say) does not see.
@@ -36,7 +50,7 @@ find_program(MOKO_E2E_PYTHON NAMES python3)
 # moko_add_accessible_test(NAME SOURCES src... LIBRARIES lib...)
 # A Qt Test executable run on a private X display with the accessibility buses up
 # (tests/e2e/with_accessibility.py): Qt tells assistive technology of changes only while
-# a bridge listens. Labelled e2e with the other tests that need a display.
+# a bridge listens. Unlike the e2e tests it runs in the sanitizer tree too.
 function(moko_add_accessible_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
     add_executable(${name} ${arg_SOURCES})
@@ -46,6 +60,6 @@ function(moko_add_accessible_test name)
              COMMAND ${MOKO_E2E_PYTHON} ${PROJECT_SOURCE_DIR}/tests/e2e/with_accessibility.py
                      --work ${CMAKE_CURRENT_BINARY_DIR}/${name}-desktop --timeout 100
                      -- $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES TIMEOUT 120 LABELS e2e
+    set_tests_properties(${name} PROPERTIES TIMEOUT 120 LABELS display
                          ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
 endfunction()

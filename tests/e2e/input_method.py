@@ -106,8 +106,10 @@ class InputMethod:
         return int(result.stdout.decode().strip() or -1)
 
     def switch(self, on):
-        subprocess.run(["fcitx5-remote", "-o" if on else "-c"], env=self.env, check=True,
-                       capture_output=True, timeout=5)
+        # Its exit status says little: fcitx5 5.1 answers 1 to the first -o, which loads
+        # mozc and does switch on. What fcitx5 then reports is what counts.
+        subprocess.run(["fcitx5-remote", "-o" if on else "-c"], env=self.env,
+                       capture_output=True, timeout=10)
         wanted = 2 if on else 1
         d.poll(f"the input method to be {'on' if on else 'off'}",
                lambda: self.state() == wanted, timeout=10)

@@ -222,15 +222,17 @@ void EditModel::inputMethodEvent(const QInputMethodEvent& event)
     if (hasSelectedText() && (!commit.isEmpty() || !preedit.isEmpty()))
         RemoveSelection(UndoHistory::Kind::SelectionRemoved);
 
-    int from = caret_.cursor;
-    int to = from;
+    int at = caret_.cursor;
     if (event.replacementStart() != 0 || event.replacementLength() != 0) {
-        from = std::clamp(from + event.replacementStart(), 0, length());
-        to = std::clamp(from + event.replacementLength(), from, length());
+        // The text it replaces goes as a selection would, undone back to a selection.
+        const int from = std::clamp(at + event.replacementStart(), 0, length());
+        const int to = std::clamp(from + event.replacementLength(), from, length());
+        history_.Separate();
+        Replace(from, to, {}, UndoHistory::Kind::SelectionRemoved, {from, to});
+        at = from;
     }
     // What an input method commits runs on with typing.
-    if (!commit.isEmpty() || from != to)
-        Replace(from, to, commit, UndoHistory::Kind::Typing);
+    Replace(at, at, commit, UndoHistory::Kind::Typing);
 
     Composition next;
     next.text = preedit;
@@ -285,6 +287,12 @@ void EditModel::dropComposition()
 
 void EditModel::Replace(int from, int to, const QString& with, UndoHistory::Kind kind)
 {
+    Replace(from, to, with, kind, caret_);
+}
+
+void EditModel::Replace(int from, int to, const QString& with, UndoHistory::Kind kind,
+                        Caret undoneTo)
+{
     if (from == to && with.isEmpty())
         return;
     const Caret before = caret_;
@@ -294,7 +302,7 @@ void EditModel::Replace(int from, int to, const QString& with, UndoHistory::Kind
     FindDirection(from);
     const int after = from + Size(with);
     caret_ = {after, after};
-    history_.Record(edit, kind, before, caret_);
+    history_.Record(edit, kind, undoneTo, caret_);
     emit textChanged(from, edit.removed, with);
     AnnounceCaret(before);
 }

@@ -127,6 +127,8 @@ private:
     // Replaces [from, to) with `with`, keeps the edit for undo and leaves the caret
     // behind the new text.
     void Replace(int from, int to, const QString& with, UndoHistory::Kind kind);
+    // ... which undo takes back to `undoneTo`.
+    void Replace(int from, int to, const QString& with, UndoHistory::Kind kind, Caret undoneTo);
     // Undoes or redoes a step: at `position`, `in` takes the place of `out`.
     void Swap(int position, const QString& out, const QString& in, Caret caret);
     // Puts the caret where an edit or a step of the history leaves it.

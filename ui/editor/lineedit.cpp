@@ -229,9 +229,9 @@ QRect LineEdit::characterRect(int position) const
     const QTextLine text = layout.lineAt(0);
     const qreal from = text.cursorToX(index);
     const qreal to = text.cursorToX(std::max(index + 1, layout.nextCursorPosition(index)));
-    const int x = TextArea().x() + line_.Origin();
-    const int left = x + qFloor(std::min(from, to));
-    return {left, LineTop(), x + qCeil(std::max(from, to)) - left, fontMetrics().height()};
+    const qreal x = TextArea().x() + line_.Origin();
+    const int left = qFloor(x + std::min(from, to));
+    return {left, LineTop(), qCeil(x + std::max(from, to)) - left, fontMetrics().height()};
 }
 
 int LineEdit::characterAt(const QPoint& point) const
@@ -428,6 +428,8 @@ QVariant LineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImCursorRectangle:
         return cursorRect();
     case Qt::ImAnchorRectangle:
+        if (!hasSelectedText())
+            return cursorRect();  // within a composition too
         return RectAt(line_.XAt(model_.anchorPosition()));
     case Qt::ImFont:
         return font();

@@ -69,11 +69,11 @@ void ShownLine::TextChanged(int position, int removedLength, int insertedLength)
     const bool fresh = layout_ && !stale_;
     stale_ = true;
     dirty_ = true;
-    // What stands in front of the edit keeps its place on the screen.
+    // What stands in front of the edit keeps its x, as in a layout of the whole line.
     if (position >= anchor_)
         return;
     if (fresh && position >= from_ && position <= to_) {
-        anchorX_ = origin_ + XOf(Index(position));
+        anchorX_ = LineX(Index(position));
         anchor_ = position;
     } else if (position + removedLength <= anchor_) {
         anchor_ += insertedLength - removedLength;
@@ -93,10 +93,10 @@ const QTextLayout& ShownLine::Layout()
     return *layout_;
 }
 
-int ShownLine::Origin()
+qreal ShownLine::Origin()
 {
     Ensure();
-    return origin_;
+    return shift_ - scroll_;
 }
 
 int ShownLine::Index(int position) const
@@ -117,8 +117,7 @@ int ShownLine::IndexWithin(int position)
 
 int ShownLine::XAt(int position)
 {
-    const int index = IndexWithin(position);
-    return origin_ + XOf(index);
+    return ScreenX(IndexWithin(position));
 }
 
 int ShownLine::CaretIndex()
@@ -132,8 +131,7 @@ int ShownLine::CaretIndex()
 
 int ShownLine::CaretX()
 {
-    const int index = CaretIndex();
-    return origin_ + XOf(index);
+    return ScreenX(CaretIndex());
 }
 
 int ShownLine::PositionAt(int x)
@@ -141,20 +139,36 @@ int ShownLine::PositionAt(int x)
     Ensure();
     if (x < 0 || x > width_)
         Build(std::min(0, x), std::max(width_, x));
-    int index = layout_->lineAt(0).xToCursor(x - origin_, QTextLine::CursorBetweenCharacters);
+    const qreal inLayout = x + scroll_ - shift_;
+    int index = layout_->lineAt(0).xToCursor(inLayout, QTextLine::CursorBetweenCharacters);
     if (compositionAt_ >= 0 && index > compositionAt_)
         index = std::max(compositionAt_, index - compositionLength_);
     return std::clamp(from_ + index, from_, to_);
 }
 
-int ShownLine::XOf(int index) const
+qreal ShownLine::LineX(int index) const
 {
-    return qRound(layout_->lineAt(0).cursorToX(index));
+    return shift_ + layout_->lineAt(0).cursorToX(index);
+}
+
+int ShownLine::ScreenX(int index) const
+{
+    return qRound(LineX(index)) - scroll_;
 }
 
 bool ShownLine::LeftToRight() const
 {
     return model_.textDirection() == Qt::LeftToRight;
+}
+
+bool ShownLine::ReachesLeftEnd() const
+{
+    return LeftToRight() ? from_ == 0 : to_ == model_.length();
+}
+
+bool ShownLine::ReachesRightEnd() const
+{
+    return LeftToRight() ? to_ == model_.length() : from_ == 0;
 }
 
 void ShownLine::Ensure()
@@ -168,28 +182,30 @@ void ShownLine::Ensure()
     const int width = std::max(width_, 1);
     anchor_ = std::clamp(anchor_, 0, model_.length());
     Build(0, width);
-    // The caret in sight, at the edge it went out by.
-    if (Index(model_.cursorPosition()) < 0) {
-        const bool ahead = model_.cursorPosition() > anchor_;
+    if (CaretIndex() < 0) {
+        // The caret went out of the stretch: lay out one round it, beyond the edge it
+        // went out by, and let it scroll into sight from there.
+        const bool rightwards = (model_.cursorPosition() > anchor_) == LeftToRight();
         anchor_ = model_.cursorPosition();
-        anchorX_ = ahead == LeftToRight() ? width - 1 : 0;
+        anchorX_ = scroll_ + (rightwards ? width + kFirstTake : -kFirstTake);
         Build(0, width);
     }
-    const int caret = CaretX();
-    if (caret >= width)
-        Shift(width - 1 - caret);
-    else if (caret < 0)
-        Shift(-caret);
-    // No room after the text's end (at the right, or at the left of a right-to-left
-    // line) while its start is out of sight; the line never starts right of the edge.
-    const int n = model_.length();
-    const int used = static_cast<int>(std::ceil(layout_->lineAt(0).naturalTextWidth())) + 1;
-    const bool reachesRight = LeftToRight() ? to_ == n : from_ == 0;
-    const bool reachesLeft = LeftToRight() ? from_ == 0 : to_ == n;
-    if (reachesRight && origin_ + used < width)
-        Shift(width - 1 - (origin_ + used));
-    else if (reachesLeft && origin_ > 0)
-        Shift(-origin_);
+    // One rule a layout, as Qt's line edit applies one each time it paints: the caret
+    // in sight at the edge it went out by; else no room after the line's end while its
+    // start is out of sight; else the line's start never right of the edge.
+    const int caret = qRound(LineX(CaretIndex()));
+    const int used = qRound(shift_ + layout_->lineAt(0).naturalTextWidth()) + 1;
+    const int before = scroll_;
+    if (caret - scroll_ >= width)
+        scroll_ = caret - width + 1;
+    else if (caret - scroll_ < 0)
+        scroll_ = caret;
+    else if (ReachesRightEnd() && used - scroll_ < width)
+        scroll_ = used - width + 1;
+    else if (ReachesLeftEnd())
+        scroll_ = std::max(0, scroll_);
+    if (scroll_ != before)
+        AnchorAtCaret();
 }
 
 bool ShownLine::Fits()
@@ -197,20 +213,20 @@ bool ShownLine::Fits()
     const int n = model_.length();
     const int width = std::max(width_, 1);
     for (int take = 2 * kFirstTake;; take *= 4) {
-        anchor_ = 0;
-        anchorX_ = 0;
         from_ = 0;
         to_ = std::min(n, take);
         if (to_ < n)
             to_ = model_.nextCharacter(to_ - 1);
         Lay();
-        const int used = static_cast<int>(std::ceil(layout_->lineAt(0).naturalTextWidth())) + 1;
+        shift_ = 0;
+        const int used = qRound(layout_->lineAt(0).naturalTextWidth()) + 1;
         if (used > width)
             return false;
         if (to_ == n) {
             // A right-to-left line stands at the right, as Qt's line edit aligns it.
-            origin_ = LeftToRight() ? 0 : width - used - 1;
-            anchorX_ = origin_ + XOf(Index(0));
+            scroll_ = LeftToRight() ? 0 : used - width + 1;
+            anchor_ = 0;
+            anchorX_ = LineX(Index(0));
             return true;
         }
     }
@@ -229,12 +245,18 @@ void ShownLine::Build(int left, int right)
         if (to_ < n)
             to_ = model_.nextCharacter(to_ - 1);
         Lay();
-        origin_ = anchorX_ - XOf(Index(anchor_));
-        const int natural = static_cast<int>(layout_->lineAt(0).naturalTextWidth());
-        const bool toLeftEnd = LeftToRight() ? from_ == 0 : to_ == n;
-        const bool toRightEnd = LeftToRight() ? to_ == n : from_ == 0;
-        const bool growLeft = !toLeftEnd && origin_ > left;
-        const bool growRight = !toRightEnd && origin_ + natural < right;
+        shift_ = anchorX_ - layout_->lineAt(0).cursorToX(Index(anchor_));
+        if (ReachesLeftEnd() && shift_ != 0) {
+            // The whole line's x begins at its left end: the stretch reaches it, so x is
+            // known exactly from here on.
+            const qreal moved = -shift_;
+            anchorX_ += moved;
+            scroll_ += qRound(moved);
+            shift_ = 0;
+        }
+        const qreal natural = layout_->lineAt(0).naturalTextWidth();
+        const bool growLeft = !ReachesLeftEnd() && shift_ - scroll_ > left;
+        const bool growRight = !ReachesRightEnd() && shift_ + natural - scroll_ < right;
         if (!growLeft && !growRight)
             return;
         if (growLeft)
@@ -265,17 +287,11 @@ void ShownLine::Lay()
     layout_ = OneLine(shown, font_, model_.textDirection(), formats);
 }
 
-void ShownLine::Shift(int dx)
+void ShownLine::AnchorAtCaret()
 {
-    // Anchored at the caret, the stretch is laid out round what shows.
-    const int cursor = model_.cursorPosition();
-    const int index = Index(cursor);
-    if (index >= 0) {
-        anchorX_ = origin_ + XOf(index) + dx;
-        anchor_ = cursor;
-    } else {
-        anchorX_ += dx;
-    }
+    const int index = Index(model_.cursorPosition());
+    anchorX_ = LineX(index);
+    anchor_ = model_.cursorPosition();
     Build(0, std::max(width_, 1));
 }
 

@@ -3,13 +3,15 @@
 // The part of a field's line that shows. A field a few hundred pixels wide shows a few
 // dozen characters of a text that may hold millions, so only a stretch of the text
 // around what shows is laid out, with the input method's composition at the caret.
-// The line scrolls as Qt's line edit scrolls: a text that fits stands at its start
-// (the left, or the right for a right-to-left line); one that does not scrolls just far
-// enough to keep the caret in sight, and never leaves room after its end while its
-// start is out of sight.
+// The line scrolls as Qt's line edit scrolls, pixel for pixel: a text that fits stands
+// at its start (the left, or the right for a right-to-left line); one that does not
+// scrolls just far enough to keep the caret in sight, and leaves no room after its end
+// while its start is out of sight.
 //
-// Where the stretch stands is held as one position of the text and the x at which it
-// shows, so nothing needs the width of the text in front of it.
+// Like Qt's line edit it places the line by an x in the coordinates of the whole line
+// and a whole number of pixels scrolled. Only the x of one position, the anchor, is
+// kept; the stretch laid out round it gives the x of the others. Where the stretch
+// reaches the line's start, x is that of the whole line exactly.
 
 #include <QtCore/QString>
 #include <QtGui/QFont>
@@ -44,9 +46,9 @@ public:
     void Follow();
 
     // The characters laid out, and the x in the text area where the layout's origin is
-    // drawn. Positions of the text map to the layout as Index() says.
+    // drawn (a fraction of a pixel, as in Qt's line edit). Positions of the text map to the layout as Index() says.
     const QTextLayout& Layout();
-    int Origin();
+    qreal Origin();
     // Where a position of the text is in the layout; -1 outside the laid out stretch.
     int Index(int position) const;
     // Where a position is in the layout, a position outside the stretch taken to its
@@ -73,24 +75,32 @@ private:
     void Build(int left, int right);
     // Lays out [from_, to_), with the composition if the caret is there.
     void Lay();
-    // Moves what shows by dx pixels and lays out the stretch round what then shows.
-    void Shift(int dx);
-    int XOf(int index) const;
+    // Lays out a stretch round the caret, for what shows after a scroll.
+    void AnchorAtCaret();
+    // The x of a layout index in the coordinates of the whole line, and on the screen.
+    qreal LineX(int index) const;
+    int ScreenX(int index) const;
     bool LeftToRight() const;
+    // Whether the stretch reaches the line's left or right end, as it is seen.
+    bool ReachesLeftEnd() const;
+    bool ReachesRightEnd() const;
 
     const EditModel& model_;
     QFont font_;
     int width_ = 0;
-    // The position of the text that is drawn at x = anchorX_ of the text area.
+    // The position of the text whose x in the whole line's coordinates is anchorX_.
     int anchor_ = 0;
-    int anchorX_ = 0;
+    qreal anchorX_ = 0;
+    // How far the line is scrolled: the whole line's x that shows at the area's left.
+    int scroll_ = 0;
     // The stretch [from_, to_) of the text, laid out.
     std::unique_ptr<QTextLayout> layout_;
     int from_ = 0;
     int to_ = 0;
     int compositionAt_ = -1;  // where the composition begins in the layout, or -1
     int compositionLength_ = 0;
-    int origin_ = 0;
+    // The whole line's x of the layout's origin.
+    qreal shift_ = 0;
     bool dirty_ = true;   // the model changed since the line was laid out
     bool stale_ = false;  // the text changed since: the layout no longer matches it
 };

@@ -18,7 +18,7 @@ bool RunsOn(UndoHistory::Kind last, UndoHistory::Kind kind)
     if (kind == Kind::SelectionRemoved)
         return false;
     if (last == Kind::SelectionRemoved)
-        return true;
+        return kind != Kind::Other;
     return last == kind && kind != Kind::Other;
 }
 
@@ -66,7 +66,9 @@ void UndoHistory::Record(TextEdit edit, Kind kind, Caret before, Caret after)
             return;
         }
     }
-    steps_.push_back({std::move(edit), kind, before, after});
+    // A step that begins by taking a selection away is redone to that selection.
+    const Caret landing = before.cursor != before.anchor ? before : after;
+    steps_.push_back({std::move(edit), kind, before, after, landing});
     done_ = steps_.size();
     open_ = true;
 }
@@ -92,7 +94,7 @@ const UndoHistory::Step* UndoHistory::Redo(Caret* landing)
     if (!CanRedo())
         return nullptr;
     const Step& step = steps_[done_++];
-    *landing = done_ < steps_.size() ? steps_[done_].before : step.after;
+    *landing = done_ < steps_.size() ? steps_[done_].landing : step.after;
     return &step;
 }
 

@@ -43,6 +43,9 @@ public:
         Kind kind;
         Caret before;
         Caret after;
+        // Where a redo of the step before this one leaves the caret: where this step's
+        // first edit left it, as in Qt's line edit.
+        Caret landing;
     };
 
     // Keeps an edit made with the caret at `before` that left it at `after`; it forgets
@@ -56,8 +59,8 @@ public:
     bool CanRedo() const { return done_ < steps_.size(); }
     // The step to take back, or none.
     const Step* Undo();
-    // The step to do again, or none; `landing` is where the caret goes: where the user
-    // had put it before the step after this one, or where the step left it.
+    // The step to do again, or none; `landing` is where the caret goes: where the next
+    // step's first edit left it, or where this step left it when it is the last.
     const Step* Redo(Caret* landing);
 
 private:

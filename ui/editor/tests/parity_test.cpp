@@ -1,0 +1,557 @@
+// The editor against Qt's own line edit. Each row of one table of gestures is played
+// against a QLineEdit and against a ui::LineEdit, each alone in a window of its own, with
+// the same font, size, text and focus; after every gesture the two must agree on what a
+// user reads back: the text, the selection, the caret, where the caret shows, and what
+// the X11 selection (PRIMARY) holds. Nothing here says what the answer is: Qt's field
+// gives it, on the platform the test runs on (offscreen, and xcb on a private X display,
+// where PRIMARY exists and the desktop's keys are X11's). What an input method reads
+// back counts too: the text around the caret, the caret's rectangle (where the
+// candidate window goes), and whether the field told it of the change at all.
+//
+// A script is a list of gestures:
+//   'text'            typed key by key
+//   Ctrl+Left, Home   keys; Undo, Redo, SelectAll, Copy, Cut, Paste, DeleteCompleteLine
+//                     press the platform's own keys for them
+//   @5  #1,3          caret to 5; select 3 characters from 1 (as the program does)
+//   click@5  shift+click@5  dclick@5  middle@5  press@5  move@5  release@5
+//                     (a double click leaves the button down, as the second press does)
+//                     the mouse at character position 5, mapped to x through the field's
+//                     own caret rectangle; < and > stand 20 pixels beyond its left and
+//                     right ends
+//   commit:'text'     what an input method commits
+//   replace:'text',S,L  ... in place of L characters from S, counted from the caret
+//   compose:'text'    what it composes, with no attributes
+//   caret:'text',N,V  a composition with its caret at N, shown (V = 1) or hidden (0)
+//   convert:'text',S,L  a composition whose clause [S, S+L) is being converted: that
+//                     clause highlighted, the rest underlined, the caret hidden
+//   select:S,L        the input method selects L characters from S
+//   blur  tab         the focus leaves the field; it comes back by the Tab key
+//   menu:N            the Nth entry of the context menu, as QLineEdit orders them
+
+#include <QtCore/QHash>
+#include <QtCore/QLibraryInfo>
+#include <QtCore/QTranslator>
+#include <QtGui/QClipboard>
+#include <QtGui/QInputMethodEvent>
+#include <QtGui/QTextCharFormat>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+
+#include <memory>
+
+#include "ui/editor/lineedit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kWidth = 217;
+
+// Stands in PRIMARY before each gesture, so that a gesture that leaves it alone shows.
+const QString kUntouched = u"☆"_s;
+
+// What a user and an input method read back after a gesture.
+struct Seen {
+    QString text;
+    int cursor = 0;
+    int selectionStart = 0;
+    QString selected;
+    QString primary;
+    QRect caret;  // as the input method asks for it
+    QRect anchor;
+    QString surrounding;
+    int surroundingCursor = 0;
+    int surroundingAnchor = 0;
+    bool focused = false;
+    bool told = false;  // whether the field told the input method of a change
+};
+
+QString Describe(const Seen& seen)
+{
+    const auto rect = [](const QRect& r) {
+        return u"%1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return u"text \"%1\", caret %2, selected %3 \"%4\", PRIMARY \"%5\", caret at %6, "
+           "anchor at %7, around \"%8\" %9-%10%11"_s
+        .arg(seen.text.left(60))
+        .arg(seen.cursor)
+        .arg(seen.selectionStart)
+        .arg(seen.selected.left(60), seen.primary.left(60), rect(seen.caret), rect(seen.anchor),
+             seen.surrounding.left(60))
+        .arg(seen.surroundingAnchor)
+        .arg(seen.surroundingCursor)
+        .arg(seen.focused ? QString() : u", without the focus"_s);
+}
+
+// What of it an input method reads.
+Seen ForInputMethod(Seen seen)
+{
+    seen.primary.clear();
+    return seen;
+}
+
+// Splits a script at spaces that are not within quotes.
+QStringList Gestures(const QString& script)
+{
+    QStringList gestures;
+    QString current;
+    bool quoted = false;
+    for (QChar c : script) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (c == u' ' && !quoted) {
+            if (!current.isEmpty())
+                gestures << current;
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.isEmpty())
+        gestures << current;
+    return gestures;
+}
+
+QString Quoted(const QString& gesture)
+{
+    const qsizetype first = gesture.indexOf(u'\'');
+    const qsizetype last = gesture.lastIndexOf(u'\'');
+    return gesture.mid(first + 1, last - first - 1);
+}
+
+// The numbers after a gesture's quoted text, or after its colon.
+QList<int> Numbers(const QString& gesture)
+{
+    const qsizetype from = std::max(gesture.lastIndexOf(u'\''), gesture.indexOf(u':'));
+    QList<int> numbers;
+    for (const QString& number : gesture.mid(from + 1).split(u',', Qt::SkipEmptyParts))
+        numbers << number.toInt();
+    return numbers;
+}
+
+using Attribute = QInputMethodEvent::Attribute;
+
+// What an input method sends for a composition whose clause [start, start + length) it
+// is converting: the clause in the highlight's colours, the rest underlined, the caret
+// hidden, as fcitx5 sends it.
+QList<Attribute> Converting(const QString& text, int start, int length)
+{
+    QTextCharFormat underlined;
+    underlined.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    QTextCharFormat active = underlined;
+    active.setBackground(QGuiApplication::palette().highlight());
+    active.setForeground(QGuiApplication::palette().highlightedText());
+    const int size = static_cast<int>(text.size());
+    QList<Attribute> attributes{{QInputMethodEvent::Cursor, start, 0}};
+    if (start > 0)
+        attributes << Attribute(QInputMethodEvent::TextFormat, 0, start, underlined);
+    attributes << Attribute(QInputMethodEvent::TextFormat, start, length, active);
+    if (start + length < size)
+        attributes << Attribute(QInputMethodEvent::TextFormat, start + length,
+                                size - start - length, underlined);
+    return attributes;
+}
+
+QKeySequence KeysOf(const QString& name)
+{
+    static const QHash<QString, QKeySequence::StandardKey> standard{
+        {u"Undo"_s, QKeySequence::Undo},
+        {u"Redo"_s, QKeySequence::Redo},
+        {u"SelectAll"_s, QKeySequence::SelectAll},
+        {u"Copy"_s, QKeySequence::Copy},
+        {u"Cut"_s, QKeySequence::Cut},
+        {u"Paste"_s, QKeySequence::Paste},
+        {u"DeleteCompleteLine"_s, QKeySequence::DeleteCompleteLine},
+    };
+    if (const auto found = standard.find(name); found != standard.end())
+        return QKeySequence::keyBindings(*found).value(0);
+    return QKeySequence::fromString(name);
+}
+
+// One field of either kind in a window of its own, played a script.
+template <class Field>
+class Player {
+public:
+    explicit Player(const QString& text)
+    {
+        window_.resize(300, 60);
+        field_ = new Field(&window_);
+        field_->setGeometry(10, 10, kWidth, 22);
+        window_.show();
+        window_.activateWindow();
+        ready_ = QTest::qWaitForWindowActive(&window_);
+        field_->setFocus();
+        field_->setText(text);
+        field_->setCursorPosition(0);
+    }
+
+    bool Ready() const { return ready_; }
+
+    // What is seen before the first gesture, and after each.
+    QList<Seen> Play(const QStringList& gestures)
+    {
+        QList<Seen> seen{Look()};
+        for (const QString& gesture : gestures) {
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            if (clipboard->supportsSelection())
+                clipboard->setText(kUntouched, QClipboard::Selection);
+            // The input method hears of a change when the field updates it, and it then
+            // asks for the caret's rectangle anew.
+            QSignalSpy told(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged);
+            Do(gesture);
+            seen << Look();
+            seen.back().told = !told.isEmpty();
+        }
+        return seen;
+    }
+
+private:
+    int Anchor() const
+    {
+        if (!field_->hasSelectedText())
+            return field_->cursorPosition();
+        const int start = field_->selectionStart();
+        return start == field_->cursorPosition()
+                   ? start + static_cast<int>(field_->selectedText().size())
+                   : start;
+    }
+
+    QRect Query(Qt::InputMethodQuery query) const
+    {
+        return field_->inputMethodQuery(query).toRect();
+    }
+
+    int CaretX() const
+    {
+        const QRect caret = Query(Qt::ImCursorRectangle);
+        return caret.x() + caret.width() / 2;
+    }
+
+    void Send(const QString& preedit, const QList<Attribute>& attributes,
+              const QString& commit = {}, int from = 0, int length = 0)
+    {
+        QInputMethodEvent event(preedit, attributes);
+        if (!commit.isEmpty() || length != 0)
+            event.setCommitString(commit, from, length);
+        QApplication::sendEvent(field_, &event);
+    }
+
+    // Where character position `where` shows, by the field's own caret rectangle.
+    QPoint At(const QString& where)
+    {
+        const int y = field_->height() / 2;
+        if (where == u"<"_s)
+            return {-20, y};
+        if (where == u">"_s)
+            return {field_->width() + 20, y};
+        const int cursor = field_->cursorPosition();
+        const int anchor = Anchor();
+        field_->setCursorPosition(where.toInt());
+        const int x = CaretX();
+        field_->setSelection(anchor, cursor - anchor);
+        return {x, y};
+    }
+
+    void Mouse(const QString& kind, const QPoint& at)
+    {
+        if (kind == u"click"_s)
+            QTest::mouseClick(field_, Qt::LeftButton, {}, at);
+        else if (kind == u"shift+click"_s)
+            QTest::mouseClick(field_, Qt::LeftButton, Qt::ShiftModifier, at);
+        else if (kind == u"dclick"_s) {
+            // As the platform delivers it: a click, then the second press as a double
+            // click, the button still down.
+            QTest::mouseClick(field_, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(field_, Qt::LeftButton, {}, at);
+        }
+        else if (kind == u"middle"_s)
+            QTest::mouseClick(field_, Qt::MiddleButton, {}, at);
+        else if (kind == u"press"_s)
+            QTest::mousePress(field_, Qt::LeftButton, {}, at);
+        else if (kind == u"move"_s)
+            QTest::mouseMove(field_, at);
+        else if (kind == u"release"_s)
+            QTest::mouseRelease(field_, Qt::LeftButton, {}, at);
+        else
+            QFAIL(qPrintable(u"no such mouse gesture: "_s + kind));
+    }
+
+    void Do(const QString& gesture)
+    {
+        if (gesture.startsWith(u'\'')) {
+            QTest::keyClicks(field_, Quoted(gesture));
+        } else if (gesture.startsWith(u"commit:"_s)) {
+            Send({}, {}, Quoted(gesture));
+        } else if (gesture.startsWith(u"replace:"_s)) {
+            const QList<int> n = Numbers(gesture);
+            Send({}, {}, Quoted(gesture), n.value(0), n.value(1));
+        } else if (gesture.startsWith(u"compose:"_s)) {
+            Send(Quoted(gesture), {});
+        } else if (gesture.startsWith(u"caret:"_s)) {
+            const QList<int> n = Numbers(gesture);
+            Send(Quoted(gesture), {{QInputMethodEvent::Cursor, n.value(0), n.value(1)}});
+        } else if (gesture.startsWith(u"convert:"_s)) {
+            const QList<int> n = Numbers(gesture);
+            Send(Quoted(gesture), Converting(Quoted(gesture), n.value(0), n.value(1)));
+        } else if (gesture.startsWith(u"select:"_s)) {
+            const QList<int> n = Numbers(gesture);
+            Send({}, {{QInputMethodEvent::Selection, n.value(0), n.value(1)}});
+        } else if (gesture.startsWith(u'@')) {
+            field_->setCursorPosition(gesture.mid(1).toInt());
+        } else if (gesture.startsWith(u'#')) {
+            const QStringList range = gesture.mid(1).split(u',');
+            field_->setSelection(range.value(0).toInt(), range.value(1).toInt());
+        } else if (gesture == u"blur"_s) {
+            field_->clearFocus();
+        } else if (gesture == u"tab"_s) {
+            field_->setFocus(Qt::TabFocusReason);
+        } else if (gesture.startsWith(u"menu:"_s)) {
+            const std::unique_ptr<QMenu> menu(field_->createStandardContextMenu());
+            QAction* entry = menu->actions().value(gesture.mid(5).toInt());
+            QVERIFY2(entry && entry->isEnabled(), qPrintable(gesture));
+            entry->trigger();
+        } else if (const qsizetype at = gesture.indexOf(u'@'); at > 0) {
+            Mouse(gesture.left(at), At(gesture.mid(at + 1)));
+        } else {
+            const QKeySequence keys = KeysOf(gesture);
+            // A key the platform does not bind does nothing in either field.
+            if (!keys.isEmpty())
+                QTest::keySequence(field_, keys);
+        }
+    }
+
+    Seen Look()
+    {
+        // Qt's field scrolls as it paints.
+        field_->repaint();
+        Seen seen;
+        seen.text = field_->text();
+        seen.cursor = field_->cursorPosition();
+        seen.selectionStart = field_->selectionStart();
+        seen.selected = field_->selectedText();
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (clipboard->supportsSelection())
+            seen.primary = clipboard->text(QClipboard::Selection);
+        seen.caret = Query(Qt::ImCursorRectangle);
+        seen.anchor = Query(Qt::ImAnchorRectangle);
+        seen.surrounding = field_->inputMethodQuery(Qt::ImSurroundingText).toString();
+        seen.surroundingCursor = field_->inputMethodQuery(Qt::ImCursorPosition).toInt();
+        seen.surroundingAnchor = field_->inputMethodQuery(Qt::ImAnchorPosition).toInt();
+        seen.focused = field_->hasFocus();
+        return seen;
+    }
+
+    QWidget window_;
+    Field* field_ = nullptr;
+    bool ready_ = false;
+};
+
+// `pattern` repeated to `length` characters.
+QString Long(const QString& pattern, qsizetype length)
+{
+    QString text;
+    while (text.size() < length)
+        text += pattern;
+    return text.left(length);
+}
+
+}  // namespace
+
+class ParityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The context menu in the toolkit's Japanese, as the program shows it.
+        auto* translator = new QTranslator(this);
+        if (translator->load(u"qtbase_ja"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(translator);
+    }
+
+    void gesturesActAsInQLineEdit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("since");
+        const QString lorem = Long(u"lorem ipsum dolor sit amet, "_s, 200);
+        // `since`: the Qt whose line edit first acts so; older ones are not compared.
+        const struct {
+            const char* name;
+            QString text;
+            QString script;
+            int since = 0;
+        } rows[] = {
+            // Keys.
+            {"typing inserts at the caret", u"ac"_s, u"Right 'b' 'xyz'"_s},
+            {"arrows, home and end", u"abcdef"_s, u"Right Right Left End Home"_s},
+            {"shift and arrows select", u"abcdef"_s, u"Shift+Right Shift+Right Shift+Left"_s},
+            {"an arrow off a selection", u"abcdef"_s, u"@2 Shift+Right Shift+Right Right"_s},
+            {"an arrow off a backward selection", u"abcdef"_s, u"@4 Shift+Left Shift+Left Left"_s},
+            {"shift and home or end", u"abcdef"_s, u"@3 Shift+End Shift+Home Shift+Home"_s},
+            {"select all, then an arrow", u"abcdef"_s, u"SelectAll Left SelectAll Right"_s},
+            {"words and punctuation", u"one, two.three  four"_s,
+             u"Ctrl+Right Ctrl+Right Ctrl+Right Ctrl+Right Ctrl+Right Ctrl+Right Ctrl+Left "
+             "Ctrl+Left Ctrl+Left Ctrl+Left Ctrl+Left Ctrl+Left"_s},
+            {"every ASCII sign between words", u"a!b\"c#d$e%f&g'h(i)j*k+l,m-n.o/p:q;r<s=t>u?v"_s,
+             u"Ctrl+Right Ctrl+Right Ctrl+Right Ctrl+Right Ctrl+Right Ctrl+Right Ctrl+Right "
+             "Ctrl+Right Ctrl+Right Ctrl+Right Ctrl+Right Ctrl+Right End Ctrl+Left Ctrl+Left"_s},
+            {"more ASCII signs between words", u"a@b[c\\d]e^f_g`h{i|j}k~l"_s,
+             u"Ctrl+Right Ctrl+Right Ctrl+Right Ctrl+Right Ctrl+Right Ctrl+Right Ctrl+Right "
+             "Ctrl+Right Ctrl+Right Ctrl+Right"_s},
+            {"words selected by keys", u"alpha beta gamma"_s,
+             u"Ctrl+Shift+Right Ctrl+Shift+Right Ctrl+Shift+Left Ctrl+Right Ctrl+Left"_s},
+            {"a word move off a selection", u"alpha beta gamma"_s, u"#7,6 Ctrl+Right #13,-6 Ctrl+Left"_s},
+            {"ctrl+backspace stops at punctuation", u"one, two.three"_s,
+             u"End Ctrl+Backspace Ctrl+Backspace Ctrl+Backspace Undo Undo"_s},
+            {"ctrl+delete stops at punctuation", u"one, two.three"_s,
+             u"Ctrl+Delete Ctrl+Delete Ctrl+Delete Undo"_s},
+            {"ctrl+backspace, then typing, undone at once", u"abc def"_s,
+             u"End Ctrl+Backspace 'x' 'y' Undo Redo"_s},
+            {"delete the whole line", u"abc def"_s, u"@3 DeleteCompleteLine Undo"_s},
+            // Qt 6.4 took the selection and a word beyond it; 6.8 takes only the selection.
+            {"ctrl+backspace over a selection", u"abc def"_s, u"#1,5 Ctrl+Backspace Undo"_s,
+             QT_VERSION_CHECK(6, 8, 0)},
+            {"ctrl+delete over a selection", u"abc def"_s, u"#1,5 Ctrl+Delete Undo"_s,
+             QT_VERSION_CHECK(6, 8, 0)},
+            // Undo and redo.
+            {"typing over a selection undoes in one step", u"abcdef"_s, u"#1,3 'XY' Undo Redo"_s},
+            {"typing over a backward selection", u"abcdef"_s, u"#4,-3 'X' 'Y' Left 'Z' Undo Undo Undo"_s},
+            {"a run of backspaces undoes at once", u"abcdef"_s,
+             u"End Backspace Backspace Backspace Undo Redo Undo"_s},
+            {"a run of deletes undoes at once", u"abcdef"_s,
+             u"Delete Delete Right Delete Undo Undo Redo Redo"_s},
+            {"typing and backspace are steps apart", u"abcdef"_s,
+             u"'x' Backspace 'y' Undo Undo Undo Undo"_s},
+            {"backspace then delete", u"abcdef"_s, u"@3 Backspace Delete Undo Undo"_s},
+            {"a move ends a run of typing", u""_s, u"'ab' Left 'c' Undo Undo Redo"_s},
+            {"a key that does not move the caret", u"abc"_s, u"End 'x' End 'y' Undo"_s},
+            {"backspace over a selection runs on", u"abcdef"_s, u"#1,2 Backspace Backspace Undo"_s},
+            {"delete over a selection runs on", u"abcdef"_s, u"#1,2 Delete Delete 'x' Undo"_s},
+            {"typing after a selection went", u"abcdef"_s, u"#1,2 Backspace 'x' Undo Redo"_s},
+            {"select all and type", u"abcdef"_s, u"SelectAll 'x' 'y' Undo Redo"_s},
+            {"redo goes when something new is typed", u"abcdef"_s, u"'x' Undo 'y' Redo Undo"_s},
+            {"cut and paste", u"abcdef"_s, u"#1,2 Cut End Paste Paste Undo Undo Undo"_s},
+            {"paste over a selection", u"abcdef"_s, u"#1,2 Copy #4,2 Paste Undo Redo"_s},
+            {"paste after a selection went", u"abcdef"_s, u"#1,2 Copy Backspace Paste Undo"_s},
+            {"paste, then typing", u"abcdef"_s, u"#1,2 Copy End Paste 'x' Undo Undo"_s},
+            {"committed text runs on with typing", u"ab"_s,
+             u"End 'c' commit:'もこ' commit:'ぱ' 'd' Undo Redo"_s},
+            // Characters made of several code units.
+            {"surrogate pairs", u"a😀b𠀋c"_s, u"Right Right Right Backspace Right Delete Undo"_s},
+            {"an emoji sequence", u"x👨‍👩‍👧y"_s, u"Right Right Delete Undo Right Backspace"_s},
+            {"flags", u"🇯🇵🇫🇷"_s, u"Right Shift+Right Delete Undo End Backspace"_s},
+            {"combining marks", u"e\u0301a\u0308\u0323x"_s,
+             u"Right Right Shift+Left Right Backspace Backspace Undo Delete"_s},
+            {"emoji with a skin tone", u"👍🏽ok"_s, u"Right Backspace Undo Shift+Right Delete"_s},
+            // Right to left, and mixed.
+            {"an Arabic line", u"مرحبا بالعالم"_s,
+             u"Right Right Left End Home Ctrl+Left Ctrl+Left Ctrl+Right"_s},
+            {"a Hebrew line, selected", u"שלום עולם"_s,
+             u"Shift+Left Shift+Left Shift+Right End Shift+Home"_s},
+            {"Latin with Arabic inside", u"abc مرحبا def"_s,
+             u"Right Right Right Right Right Right Right End Left Left"_s},
+            {"typing into an Arabic line", u"مرحبا"_s, u"End 'abc' Home 'x' Undo"_s},
+            // Long texts that scroll.
+            {"end of a long text", lorem, u"End Left Left Home End"_s},
+            {"backspace at the end of a long text", lorem,
+             u"End Backspace Backspace Backspace Backspace Backspace"_s},
+            {"typing at the end of a long text", lorem, u"End 'more words' Home Right"_s},
+            {"deleting before the view", lorem, u"End @5 Delete Delete End"_s},
+            {"selecting all of a long text", lorem, u"End SelectAll Right Shift+Home"_s},
+            // The mouse.
+            {"clicks place the caret", u"alpha beta gamma"_s,
+             u"click@3 click@10 click@0 click@16 click@> click@<"_s},
+            {"shift and click extend", u"alpha beta gamma"_s,
+             u"click@2 shift+click@9 shift+click@1"_s},
+            {"double click takes a word", u"alpha beta, gamma"_s,
+             u"dclick@7 release@7 dclick@0 release@0 dclick@17 release@17 dclick@10 release@10"_s},
+            {"double click in white space", u"ab   cd"_s, u"dclick@3 release@3"_s},
+            {"triple click takes the line", u"alpha beta gamma"_s, u"dclick@7 release@7 click@7 'Z'"_s},
+            {"double click, then drag", u"alpha beta, gamma delta"_s,
+             u"dclick@7 move@14 move@2 release@2"_s},
+            {"drag selects", u"alpha beta gamma"_s, u"press@1 move@5 move@9 release@9"_s},
+            {"drag back past the start", lorem,
+             u"End press@190 move@< move@< move@< move@< release@<"_s},
+            {"drag on past the end", lorem, u"press@3 move@> move@> move@> release@>"_s},
+            {"middle click pastes the X11 selection", u"alpha beta"_s,
+             u"#0,5 middle@8 Undo"_s},
+            {"click in a scrolled text", lorem, u"End click@195 'x' click@>"_s},
+            {"click, then undo", u"abc"_s, u"End 'de' click@1 'x' Undo Undo"_s},
+            // The X11 selection and the clipboard.
+            {"keys select into PRIMARY", u"alpha beta"_s,
+             u"Shift+Right SelectAll Left Shift+End Copy"_s},
+            {"the program's selection", u"alpha beta"_s, u"#1,3 Copy #2,2 Right"_s},
+            // The focus.
+            {"tab focus selects all", u"alpha beta"_s, u"blur tab 'x'"_s},
+            {"the focus leaving takes the selection", u"alpha beta"_s, u"#1,3 blur tab"_s},
+            // An input method.
+            {"composing at the caret", u"ab"_s,
+             u"End compose:'も' compose:'もこ' compose:'もこぱ' commit:'もこぱ' 'x'"_s},
+            {"composing over a selection", u"abcdef"_s, u"#1,2 compose:'x' commit:'X' Undo"_s},
+            {"the caret within a composition", u"ab"_s,
+             u"@1 caret:'もこぱ',1,1 caret:'もこぱ',2,1 caret:'もこぱ',0,0 compose:''"_s},
+            {"converting clause by clause", u"XY"_s,
+             u"End compose:'もこのぺじ' convert:'模このペジ',0,1 convert:'模このペジ',1,2 "
+             "convert:'模このペジ',3,2 commit:'模このペジ'"_s},
+            {"a commit in place of text before the caret", u"abcdef"_s,
+             u"@3 replace:'XY',-2,1 replace:'',-1,1 Undo"_s},
+            {"the input method selects", u"abcdef"_s, u"@3 select:1,2 select:4,-3 select:5,0"_s},
+            {"surrounding text of a long line", lorem, u"End Left Shift+Home @100"_s},
+            // The context menu.
+            {"menu: select all, then delete", u"alpha beta"_s, u"menu:8 menu:6"_s},
+            {"menu: cut and paste", u"alpha beta"_s, u"#0,5 menu:3 End menu:5 menu:0 menu:1"_s},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << row.text << row.script << row.since;
+    }
+    void gesturesActAsInQLineEdit()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, script);
+        QFETCH(int, since);
+        if (QT_VERSION < since)
+            QSKIP("This Qt's line edit acts otherwise; the editor follows later ones.");
+        const QStringList gestures = Gestures(script);
+        QGuiApplication::clipboard()->clear();
+        QList<Seen> expected;
+        {
+            Player<QLineEdit> reference(text);
+            QVERIFY(reference.Ready());
+            expected = reference.Play(gestures);
+        }
+        QGuiApplication::clipboard()->clear();
+        Player<ui::LineEdit> editor(text);
+        QVERIFY(editor.Ready());
+        const QList<Seen> seen = editor.Play(gestures);
+        for (qsizetype i = 1; i < seen.size(); ++i) {
+            const QString what = u"after %1 (gesture %2):\n   seen %3%4\n  Qt's %5"_s.arg(
+                gestures[i - 1], QString::number(i), Describe(seen[i]),
+                seen[i].told ? u", told"_s : QString(), Describe(expected[i]));
+            QVERIFY2(seen[i].text == expected[i].text, qPrintable(what));
+            QVERIFY2(seen[i].cursor == expected[i].cursor, qPrintable(what));
+            QVERIFY2(seen[i].selectionStart == expected[i].selectionStart, qPrintable(what));
+            QVERIFY2(seen[i].selected == expected[i].selected, qPrintable(what));
+            QVERIFY2(seen[i].primary == expected[i].primary, qPrintable(what));
+            QVERIFY2(seen[i].caret == expected[i].caret, qPrintable(what));
+            // An anchor out of sight lies where Qt's field lays out the whole line; this
+            // one lays out only what shows.
+            if (expected[i].anchor.center().x() >= 0 && expected[i].anchor.center().x() <= kWidth)
+                QVERIFY2(seen[i].anchor == expected[i].anchor, qPrintable(what));
+            QVERIFY2(seen[i].surrounding == expected[i].surrounding, qPrintable(what));
+            QVERIFY2(seen[i].surroundingCursor == expected[i].surroundingCursor, qPrintable(what));
+            QVERIFY2(seen[i].surroundingAnchor == expected[i].surroundingAnchor, qPrintable(what));
+            QVERIFY2(seen[i].focused == expected[i].focused, qPrintable(what));
+            // Whatever changed of what an input method reads, it was told of.
+            const bool changed = Describe(ForInputMethod(seen[i])) !=
+                                 Describe(ForInputMethod(seen[i - 1]));
+            QVERIFY2(seen[i].told || !changed || !seen[i].focused, qPrintable(what));
+        }
+    }
+};
+
+QTEST_MAIN(ParityTest)
+#include "parity_test.moc"
