@@ -57,7 +57,7 @@ def road(desktop, args):
         # handled the press.
         switch_to(weston, app, menu)
         weston.key("space")
-        weston.move_pointer(menu.point("Command3"))
+        menu.hover("Command3")
         d.poll("the END description after FONT was pressed again",
                lambda: ink(menu.pixels("Text1", 3)) > 20, timeout=5)
         app.expect_running()

@@ -271,6 +271,13 @@ class WaylandWindow:
         return self.weston.capture().crop(self.toplevel.client[0] + left,
                                           self.toplevel.client[1] + top, width, height)
 
+    def hover(self, control):
+        """Puts the pointer over a control as a hand does. A pointer that jumps into a
+        window only enters it, and Qt 6.8 makes no move of that: it moves on one pixel."""
+        x, y = self.point(control)
+        self.weston.move_pointer((x, y))
+        self.weston.move_pointer((x + 1, y))
+
     def double_click(self, control):
         self.weston.move_pointer(self.point(control))
         self.weston.desktop.xdotool("click", "--repeat", "2", "--delay", "80", "1")
