@@ -138,7 +138,8 @@ class Image:
 
 
 class Desktop:
-    """A private Xvfb with openbox. Use as a context manager."""
+    """A private Xvfb with openbox, or without a window manager when told so. Use as a
+    context manager."""
 
     def __init__(self, work_dir, window_manager=True):
         self.work_dir = Path(work_dir)
