@@ -50,7 +50,7 @@ find_program(MOKO_E2E_PYTHON NAMES python3)
 # moko_add_accessible_test(NAME SOURCES src... LIBRARIES lib...)
 # A Qt Test executable run on a private X display with the accessibility buses up
 # (tests/e2e/with_accessibility.py): Qt tells assistive technology of changes only while
-# a bridge listens. Unlike the e2e tests it runs in the sanitizer tree too.
+# a bridge listens.
 function(moko_add_accessible_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
     add_executable(${name} ${arg_SOURCES})

@@ -157,10 +157,10 @@ int PreviousWord(QStringView text, int position)
         std::vector<Segment> segments = Segments(text.sliced(from, position - from));
         if (segments.back().run == Run::Space)
             segments.pop_back();
-        if (segments.empty())
-            return 0;  // nothing but white space before, and the stretch reaches the start
+        if (segments.empty() && from == 0)
+            return 0;  // nothing but white space before
         // The stretch may have begun within a run: its first two beginnings may be wrong.
-        if (from == 0 || segments.size() > 2)
+        if (!segments.empty() && (from == 0 || segments.size() > 2))
             return from + segments.back().start;
     }
 }

@@ -268,8 +268,8 @@ void LineEdit::timerEvent(QTimerEvent* event)
     if (event->timerId() != blink_.timerId())
         return QWidget::timerEvent(event);
     caretShown_ = !caretShown_;
-    // The caret is drawn within the text area, all of it the field's base colour.
-    inside_->update(cursorRect().intersected(TextArea()).translated(-inside_->pos()));
+    // A caret at the edge reaches into the margin inside the frame.
+    inside_->update(cursorRect().intersected(InsideArea()).translated(-inside_->pos()));
 }
 
 void LineEdit::paintEvent(QPaintEvent*)
@@ -294,7 +294,9 @@ void LineEdit::PaintInside(QPainter& painter, const QRect& dirty) const
     else
         PaintFrame(painter);
 
-    painter.setClipRect(area);
+    // The line shows in the margin inside the frame too, as in Qt's line edit.
+    const QRect inside = InsideArea();
+    painter.setClipRect(inside);
     const QTextLayout& layout = line_.Layout();
     const QPointF origin(area.x() + line_.Origin(), LineTop());
 
@@ -309,7 +311,7 @@ void LineEdit::PaintInside(QPainter& painter, const QRect& dirty) const
             selections << selection;
     }
     painter.setPen(palette().color(QPalette::Text));
-    layout.draw(&painter, origin, selections, area);
+    layout.draw(&painter, origin, selections, inside);
 
     const bool caretVisible = !model_.isComposing() || model_.composition().cursorVisible;
     if (hasFocus() && caretShown_ && isEnabled() && caretVisible)

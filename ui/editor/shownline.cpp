@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "ui/editor/editmodel.h"
 
@@ -13,6 +14,12 @@ namespace {
 // Characters laid out at first on each side of the place that anchors the stretch;
 // four times as many on a side that does not reach the edge of the field.
 constexpr int kFirstTake = 128;
+// A caret that goes no farther than this from what shows is followed by laying out the
+// text in between, which keeps x exact; one that jumps farther starts from a guess.
+constexpr int kExactReach = 4096;
+// Pixels beyond the area's ends that are laid out too: the margin inside the frame,
+// where the line also shows, and glyphs that overhang.
+constexpr int kOverhang = 8;
 
 // `text` laid out as one line that starts at x = 0 whatever its direction.
 std::unique_ptr<QTextLayout> OneLine(const QString& text, const QFont& font,
@@ -137,8 +144,8 @@ int ShownLine::CaretX()
 int ShownLine::PositionAt(int x)
 {
     Ensure();
-    if (x < 0 || x > width_)
-        Build(std::min(0, x), std::max(width_, x));
+    if (x < -kOverhang || x > width_ + kOverhang)
+        Build(std::min(-kOverhang, x), std::max(width_ + kOverhang, x));
     const qreal inLayout = x + scroll_ - shift_;
     int index = layout_->lineAt(0).xToCursor(inLayout, QTextLine::CursorBetweenCharacters);
     if (compositionAt_ >= 0 && index > compositionAt_)
@@ -181,14 +188,15 @@ void ShownLine::Ensure()
         return;
     const int width = std::max(width_, 1);
     anchor_ = std::clamp(anchor_, 0, model_.length());
-    Build(0, width);
+    const int cursor = model_.cursorPosition();
+    Build(-kOverhang, width + kOverhang, std::abs(cursor - anchor_) <= kExactReach ? cursor : -1);
     if (CaretIndex() < 0) {
         // The caret went out of the stretch: lay out one round it, beyond the edge it
         // went out by, and let it scroll into sight from there.
         const bool rightwards = (model_.cursorPosition() > anchor_) == LeftToRight();
         anchor_ = model_.cursorPosition();
         anchorX_ = scroll_ + (rightwards ? width + kFirstTake : -kFirstTake);
-        Build(0, width);
+        Build(-kOverhang, width + kOverhang);
     }
     // One rule a layout, as Qt's line edit applies one each time it paints: the caret
     // in sight at the edge it went out by; else no room after the line's end while its
@@ -232,7 +240,7 @@ bool ShownLine::Fits()
     }
 }
 
-void ShownLine::Build(int left, int right)
+void ShownLine::Build(int left, int right, int including)
 {
     const int n = model_.length();
     int behind = kFirstTake;  // characters laid out before the anchor
@@ -257,12 +265,14 @@ void ShownLine::Build(int left, int right)
         const qreal natural = layout_->lineAt(0).naturalTextWidth();
         const bool growLeft = !ReachesLeftEnd() && shift_ - scroll_ > left;
         const bool growRight = !ReachesRightEnd() && shift_ + natural - scroll_ < right;
-        if (!growLeft && !growRight)
+        const bool growBehind = including >= 0 && including < from_;
+        const bool growAhead = including > to_;
+        if (!growLeft && !growRight && !growBehind && !growAhead)
             return;
-        if (growLeft)
-            (LeftToRight() ? behind : ahead) *= 4;
-        if (growRight)
-            (LeftToRight() ? ahead : behind) *= 4;
+        if ((growLeft && LeftToRight()) || (growRight && !LeftToRight()) || growBehind)
+            behind *= 4;
+        if ((growRight && LeftToRight()) || (growLeft && !LeftToRight()) || growAhead)
+            ahead *= 4;
     }
 }
 
@@ -292,7 +302,7 @@ void ShownLine::AnchorAtCaret()
     const int index = Index(model_.cursorPosition());
     anchorX_ = LineX(index);
     anchor_ = model_.cursorPosition();
-    Build(0, std::max(width_, 1));
+    Build(-kOverhang, std::max(width_, 1) + kOverhang);
 }
 
 }  // namespace ui

@@ -71,8 +71,8 @@ private:
     // Whether the whole text fits the area; if so it is laid out and placed.
     bool Fits();
     // Lays out a stretch round anchor_ that covers the area from x = left to x = right,
-    // or reaches the text's ends.
-    void Build(int left, int right);
+    // or reaches the text's ends, and holds the position `including` if there is one.
+    void Build(int left, int right, int including = -1);
     // Lays out [from_, to_), with the composition if the caret is there.
     void Lay();
     // Lays out a stretch round the caret, for what shows after a scroll.

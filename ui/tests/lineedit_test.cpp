@@ -7,8 +7,10 @@
 
 #include "application.h"
 #include "ui/editor/lineedit.h"
+#include "ui/editor/tests/support.h"
 
 using namespace Qt::StringLiterals;
+using editor_testing::Difference;
 
 namespace {
 
@@ -42,17 +44,6 @@ public:
 QImage OnScreen(QWidget* window)
 {
     return window->screen()->grabWindow(window->winId()).toImage();
-}
-
-// The smallest rectangle holding every pixel in which two images differ.
-QRect Difference(const QImage& a, const QImage& b)
-{
-    QRect changed;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
-    return changed;
 }
 
 }  // namespace

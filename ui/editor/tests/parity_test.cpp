@@ -29,8 +29,6 @@
 //   menu:N            the Nth entry of the context menu, as QLineEdit orders them
 
 #include <QtCore/QHash>
-#include <QtCore/QLibraryInfo>
-#include <QtCore/QTranslator>
 #include <QtGui/QClipboard>
 #include <QtGui/QInputMethodEvent>
 #include <QtGui/QTextCharFormat>
@@ -43,12 +41,12 @@
 #include <memory>
 
 #include "ui/editor/lineedit.h"
+#include "ui/editor/tests/support.h"
 
 using namespace Qt::StringLiterals;
+using namespace editor_testing;
 
 namespace {
-
-constexpr int kWidth = 217;
 
 // Stands in PRIMARY before each gesture, so that a gesture that leaves it alone shows.
 const QString kUntouched = u"☆"_s;
@@ -134,9 +132,8 @@ QList<int> Numbers(const QString& gesture)
 
 using Attribute = QInputMethodEvent::Attribute;
 
-// What an input method sends for a composition whose clause [start, start + length) it
-// is converting: the clause in the highlight's colours, the rest underlined, the caret
-// hidden, as fcitx5 sends it.
+// A composition whose clause [start, start + length) is being converted, as fcitx5
+// sends it: the clause in the highlight's colours, the rest underlined, the caret hidden.
 QList<Attribute> Converting(const QString& text, int start, int length)
 {
     QTextCharFormat underlined;
@@ -144,15 +141,7 @@ QList<Attribute> Converting(const QString& text, int start, int length)
     QTextCharFormat active = underlined;
     active.setBackground(QGuiApplication::palette().highlight());
     active.setForeground(QGuiApplication::palette().highlightedText());
-    const int size = static_cast<int>(text.size());
-    QList<Attribute> attributes{{QInputMethodEvent::Cursor, start, 0}};
-    if (start > 0)
-        attributes << Attribute(QInputMethodEvent::TextFormat, 0, start, underlined);
-    attributes << Attribute(QInputMethodEvent::TextFormat, start, length, active);
-    if (start + length < size)
-        attributes << Attribute(QInputMethodEvent::TextFormat, start + length,
-                                size - start - length, underlined);
-    return attributes;
+    return Clauses(static_cast<int>(text.size()), start, length, active, underlined, false);
 }
 
 QKeySequence KeysOf(const QString& name)
@@ -175,20 +164,7 @@ QKeySequence KeysOf(const QString& name)
 template <class Field>
 class Player {
 public:
-    explicit Player(const QString& text)
-    {
-        window_.resize(300, 60);
-        field_ = new Field(&window_);
-        field_->setGeometry(10, 10, kWidth, 22);
-        window_.show();
-        window_.activateWindow();
-        ready_ = QTest::qWaitForWindowActive(&window_);
-        field_->setFocus();
-        field_->setText(text);
-        field_->setCursorPosition(0);
-    }
-
-    bool Ready() const { return ready_; }
+    explicit Player(ShownField<Field>& shown) : field_(shown.field()) {}
 
     // What is seen before the first gesture, and after each.
     QList<Seen> Play(const QStringList& gestures)
@@ -344,9 +320,7 @@ private:
         return seen;
     }
 
-    QWidget window_;
-    Field* field_ = nullptr;
-    bool ready_ = false;
+    Field* field_;
 };
 
 // `pattern` repeated to `length` characters.
@@ -366,10 +340,7 @@ class ParityTest : public QObject {
 private slots:
     void initTestCase()
     {
-        // The context menu in the toolkit's Japanese, as the program shows it.
-        auto* translator = new QTranslator(this);
-        if (translator->load(u"qtbase_ja"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QApplication::installTranslator(translator);
+        LoadToolkitJapanese(*qApp);
     }
 
     void gesturesActAsInQLineEdit_data()
@@ -516,17 +487,12 @@ private slots:
         if (QT_VERSION < since)
             QSKIP("This Qt's line edit acts otherwise; the editor follows later ones.");
         const QStringList gestures = Gestures(script);
-        QGuiApplication::clipboard()->clear();
-        QList<Seen> expected;
-        {
-            Player<QLineEdit> reference(text);
-            QVERIFY(reference.Ready());
-            expected = reference.Play(gestures);
-        }
-        QGuiApplication::clipboard()->clear();
-        Player<ui::LineEdit> editor(text);
-        QVERIFY(editor.Ready());
-        const QList<Seen> seen = editor.Play(gestures);
+        const auto both = OnBoth(text, [&](auto& shown) {
+            QGuiApplication::clipboard()->clear();
+            return Player(shown).Play(gestures);
+        });
+        QVERIFY(both);
+        const auto& [expected, seen] = *both;
         for (qsizetype i = 1; i < seen.size(); ++i) {
             const QString what = u"after %1 (gesture %2):\n   seen %3%4\n  Qt's %5"_s.arg(
                 gestures[i - 1], QString::number(i), Describe(seen[i]),

@@ -1,0 +1,357 @@
+// The editor's model on its own, with no widget and no window: its undo steps, the
+// signals that carry each change, words in Japanese text, boundaries far into a long
+// text, the input method's composition and the line's direction.
+
+#include <QtGui/QInputMethodEvent>
+#include <QtGui/QTextCharFormat>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include "ui/editor/boundaries.h"
+#include "ui/editor/editmodel.h"
+
+using namespace Qt::StringLiterals;
+using Attribute = QInputMethodEvent::Attribute;
+
+namespace {
+
+// Runs a script of the model's operations:
+//   'text' types (no spaces), +text inserts (as a paste does), < is Backspace, > Delete, <<  and >>
+//   Ctrl+Backspace and Ctrl+Delete, @5 puts the caret at 5, #1,3 selects 3 from 1,
+//   u and r undo and redo, =text replaces the whole text, ^text,S,L commits text in
+//   place of L characters from S (counted from the caret).
+void Run(ui::EditModel& model, const QString& script)
+{
+    for (const QString& step : script.split(u' ', Qt::SkipEmptyParts)) {
+        const QString rest = step.mid(1);
+        if (step.startsWith(u'\''))
+            model.type(step.mid(1, step.size() - 2));
+        else if (step.startsWith(u'+'))
+            model.insert(rest);
+        else if (step == u"<<"_s)
+            model.deleteStartOfWord();
+        else if (step == u">>"_s)
+            model.deleteEndOfWord();
+        else if (step == u"<"_s)
+            model.backspace();
+        else if (step == u">"_s)
+            model.del();
+        else if (step.startsWith(u'@'))
+            model.setCursorPosition(rest.toInt());
+        else if (step.startsWith(u'#'))
+            model.setSelection(rest.section(u',', 0, 0).toInt(), rest.section(u',', 1).toInt());
+        else if (step == u"u"_s)
+            model.undo();
+        else if (step == u"r"_s)
+            model.redo();
+        else if (step.startsWith(u'='))
+            model.setText(rest);
+        else if (step.startsWith(u'^')) {
+            QInputMethodEvent event;
+            const QStringList parts = rest.split(u',');
+            event.setCommitString(parts.value(0), parts.value(1).toInt(), parts.value(2).toInt());
+            model.inputMethodEvent(event);
+        } else
+            QFAIL(qPrintable(u"no such step: "_s + step));
+    }
+}
+
+}  // namespace
+
+class EditModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // After the script, each undo in turn leaves the next text of the list, and then
+    // there is nothing left to undo; redoing all of it brings the script's end back.
+    void undoTakesBackWholeSteps_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("undone");
+        QTest::newRow("typing is one step") << u""_s << u"'a' 'b' 'c'"_s << QStringList{u""_s};
+        QTest::newRow("a move parts two runs of typing")
+            << u""_s << u"'ab' @1 'c'"_s << QStringList{u"ab"_s, u""_s};
+        QTest::newRow("backspaces are one step")
+            << u"abcd"_s << u"@4 < < <"_s << QStringList{u"abcd"_s};
+        QTest::newRow("deletes are one step") << u"abcd"_s << u"> > >"_s << QStringList{u"abcd"_s};
+        QTest::newRow("backspace and typing are two")
+            << u"abcd"_s << u"@4 < 'x'"_s << QStringList{u"abc"_s, u"abcd"_s};
+        QTest::newRow("typing over a selection is one step")
+            << u"abcd"_s << u"#1,2 'x' 'y'"_s << QStringList{u"abcd"_s};
+        QTest::newRow("a paste is a step of its own")
+            << u"ab"_s << u"@2 'c' +PASTE 'd'"_s
+            << QStringList{u"abcPASTE"_s, u"abc"_s, u"ab"_s};
+        QTest::newRow("a word taken by ctrl+backspace, then typing")
+            << u"one two"_s << u"@7 << 'x'"_s << QStringList{u"one two"_s};
+        QTest::newRow("a committed replacement, then a second")
+            << u"abcdef"_s << u"@3 ^XY,-2,1 ^,-1,1"_s << QStringList{u"aXYcdef"_s, u"abcdef"_s};
+        QTest::newRow("a new text forgets what was before")
+            << u"ab"_s << u"'x' =new 'y'"_s << QStringList{u"new"_s};
+    }
+    void undoTakesBackWholeSteps()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, script);
+        QFETCH(QStringList, undone);
+        ui::EditModel model;
+        model.setText(start);
+        Run(model, script);
+        const QString done = model.text();
+        for (const QString& text : undone) {
+            QVERIFY(model.isUndoAvailable());
+            model.undo();
+            QCOMPARE(model.text(), text);
+        }
+        QVERIFY(!model.isUndoAvailable());
+        while (model.isRedoAvailable())
+            model.redo();
+        QCOMPARE(model.text(), done);
+    }
+
+    // Undo puts back the caret and the selection the step began with.
+    void undoRestoresTheSelection()
+    {
+        ui::EditModel model;
+        model.setText(u"one two"_s);
+        Run(model, u"@7 <<"_s);
+        QCOMPARE(model.text(), u"one "_s);
+        model.undo();
+        QCOMPARE(model.selectedText(), u"two"_s);
+        QCOMPARE(model.cursorPosition(), 4);
+        QCOMPARE(model.anchorPosition(), 7);
+    }
+
+    // Whoever follows the text by its signal alone holds the same text, and every
+    // caret signal names the caret's place before and after.
+    void signalsCarryEveryChange_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("typing and deleting") << u"'abc' < @0 > 'x'"_s;
+        QTest::newRow("over a selection") << u"'hello' #0,5 'bye' #3,-3 <"_s;
+        QTest::newRow("words") << u"'one,two.three' << << @0 >>"_s;
+        QTest::newRow("undo and redo") << u"'abc' @1 'x' < u u r r u"_s;
+        QTest::newRow("a new text") << u"'abc' =replaced 'x' =  u"_s;
+        QTest::newRow("an input method's replacement") << u"'abcdef' ^XY,-2,1 ^,-1,1 u"_s;
+        QTest::newRow("a paste") << u"'ab' #0,1 +pasted @3 +more u"_s;
+        QTest::newRow("surrogate pairs") << u"'a😀b' @3 < <"_s;
+    }
+    void signalsCarryEveryChange()
+    {
+        QFETCH(QString, script);
+        ui::EditModel model;
+        QString mirror;
+        int caret = 0;
+        connect(&model, &ui::EditModel::textChanged, this,
+                [&](int position, const QString& removed, const QString& inserted) {
+                    QCOMPARE(mirror.mid(position, removed.size()), removed);
+                    mirror.replace(position, removed.size(), inserted);
+                    QCOMPARE(mirror, model.text());
+                });
+        connect(&model, &ui::EditModel::cursorPositionChanged, this,
+                [&](int oldPosition, int newPosition) {
+                    QCOMPARE(oldPosition, caret);
+                    QVERIFY(newPosition != oldPosition);
+                    QCOMPARE(newPosition, model.cursorPosition());
+                    caret = newPosition;
+                });
+        Run(model, script);
+        QCOMPARE(mirror, model.text());
+        QCOMPARE(caret, model.cursorPosition());
+    }
+
+    // The selection's signal comes exactly when the selected range changes.
+    void selectionSignalComesWithEachNewRange()
+    {
+        ui::EditModel model;
+        model.setText(u"alpha beta"_s);
+        QSignalSpy changed(&model, &ui::EditModel::selectionChanged);
+        const struct {
+            const char* script;
+            bool signalled;
+        } steps[] = {
+            {"@3", false},     {"#1,3", true},  {"#1,3", false}, {"#4,-3", false},
+            {"@2", true},      {"#0,10", true}, {"'x'", true},   {"u", true},
+            {"#0,2 <", true},  {"@5", false},
+        };
+        for (const auto& step : steps) {
+            changed.clear();
+            Run(model, QString::fromLatin1(step.script));
+            QVERIFY2(!changed.isEmpty() == step.signalled, step.script);
+        }
+    }
+
+    // Where Ctrl+Right stops, and then Ctrl+Left from the end: Japanese, with no
+    // spaces, is cut at its punctuation and where the script changes; elsewhere as
+    // Qt's line edit cuts.
+    void wordsOfJapaneseText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("forward");
+        QTest::addColumn<QList<int>>("backward");
+        QTest::newRow("a sentence") << u"もこ・ぱれっと、タグを作ります。moko palette"_s
+                                    << QList<int>{2, 3, 7, 8, 10, 11, 12, 15, 16, 21, 28}
+                                    << QList<int>{21, 16, 15, 12, 11, 10, 8, 7, 3, 2, 0};
+        QTest::newRow("the long vowel mark stays with its kana")
+            << u"ラーメンとカレー"_s << QList<int>{4, 5, 8} << QList<int>{5, 4, 0};
+        QTest::newRow("the repetition mark stays with its kanji")
+            << u"人々の暮らし"_s << QList<int>{2, 3, 4, 6} << QList<int>{4, 3, 2, 0};
+        QTest::newRow("brackets") << u"「もこ」です"_s << QList<int>{1, 3, 4, 6}
+                                  << QList<int>{4, 3, 1, 0};
+        QTest::newRow("the ideographic space") << u"もこ　ぱれ"_s << QList<int>{3, 5}
+                                               << QList<int>{3, 0};
+        QTest::newRow("full-width signs and letters")
+            << u"ＡＢＣ，ｄｅｆ"_s << QList<int>{3, 4, 7} << QList<int>{4, 3, 0};
+        QTest::newRow("Latin text, as Qt cuts it")
+            << u"one, two.three"_s << QList<int>{3, 5, 8, 9, 14} << QList<int>{9, 8, 5, 3, 0};
+    }
+    void wordsOfJapaneseText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, forward);
+        QFETCH(QList<int>, backward);
+        QList<int> stops;
+        for (int at = 0; at < text.size();)
+            stops << (at = ui::boundaries::NextWord(text, at));
+        QCOMPARE(stops, forward);
+        stops.clear();
+        for (int at = static_cast<int>(text.size()); at > 0;)
+            stops << (at = ui::boundaries::PreviousWord(text, at));
+        QCOMPARE(stops, backward);
+    }
+
+    // Boundaries that lie beyond the stretch first looked at are found all the same.
+    void boundariesFarFromThePosition_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("nextCharacter");
+        QTest::addColumn<int>("previousCharacter");
+        QTest::addColumn<int>("nextWord");
+        QTest::addColumn<int>("previousWord");
+        const QString word(5000, u'x');
+        QTest::newRow("in a long word") << word + u" y"_s << 2500 << 2501 << 2499 << 5001 << 0;
+        QTest::newRow("in long white space")
+            << QString(3000, u' ') + u"y"_s << 1000 << 1001 << 999 << 3000 << 0;
+        QTest::newRow("a word before long white space")
+            << u"x yz"_s + QString(3000, u' ') << 3004 << 3004 << 3003 << 3004 << 2;
+        QTest::newRow("a surrogate pair at the stretch's edge")
+            << QString(255, u'a') + u"😀b"_s << 255 << 257 << 254 << 258 << 0;
+        QTest::newRow("three hundred combining marks")
+            << u"e"_s + QString(300, QChar(0x0301)) + u"x"_s << 0 << 301 << 0 << 302 << 0;
+        QString flags = u"a"_s;
+        for (int i = 0; i < 200; ++i)
+            flags += u"🇯🇵"_s;
+        QTest::newRow("flags") << flags << 401 << 405 << 397 << 801 << 0;
+    }
+    void boundariesFarFromThePosition()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        QFETCH(int, nextCharacter);
+        QFETCH(int, previousCharacter);
+        QFETCH(int, nextWord);
+        QFETCH(int, previousWord);
+        QCOMPARE(ui::boundaries::NextCharacter(text, position), nextCharacter);
+        QCOMPARE(ui::boundaries::PreviousCharacter(text, position), previousCharacter);
+        QCOMPARE(ui::boundaries::NextWord(text, position), nextWord);
+        QCOMPARE(ui::boundaries::PreviousWord(text, position), previousWord);
+    }
+
+    // The composition as the input method's attributes say, within its bounds.
+    void compositionFollowsTheAttributes_data()
+    {
+        QTest::addColumn<QList<Attribute>>("attributes");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QList<int>>("formats");  // start and length of each
+        QTextCharFormat underlined;
+        underlined.setFontUnderline(true);
+        QTest::newRow("no attributes: the caret at the end")
+            << QList<Attribute>{} << 5 << true << QList<int>{};
+        QTest::newRow("a caret within")
+            << QList<Attribute>{{QInputMethodEvent::Cursor, 2, 1}} << 2 << true << QList<int>{};
+        QTest::newRow("a hidden caret")
+            << QList<Attribute>{{QInputMethodEvent::Cursor, 1, 0}} << 1 << false << QList<int>{};
+        QTest::newRow("a caret beyond the end")
+            << QList<Attribute>{{QInputMethodEvent::Cursor, 9, 1}} << 5 << true << QList<int>{};
+        QTest::newRow("clauses")
+            << QList<Attribute>{{QInputMethodEvent::TextFormat, 0, 1, underlined},
+                                {QInputMethodEvent::TextFormat, 1, 4, underlined}}
+            << 5 << true << QList<int>{0, 1, 1, 4};
+        QTest::newRow("a clause beyond the end, cut")
+            << QList<Attribute>{{QInputMethodEvent::TextFormat, 3, 10, underlined}} << 5 << true
+            << QList<int>{3, 2};
+        QTest::newRow("a format that is none, left out")
+            << QList<Attribute>{{QInputMethodEvent::TextFormat, 0, 2, QVariant(5)}} << 5 << true
+            << QList<int>{};
+    }
+    void compositionFollowsTheAttributes()
+    {
+        QFETCH(QList<Attribute>, attributes);
+        QFETCH(int, cursor);
+        QFETCH(bool, visible);
+        QFETCH(QList<int>, formats);
+        ui::EditModel model;
+        model.setText(u"XY"_s);
+        QSignalSpy changed(&model, &ui::EditModel::compositionChanged);
+        QInputMethodEvent event(u"もこのぺじ"_s, attributes);
+        model.inputMethodEvent(event);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(model.text(), u"XY"_s);
+        const ui::Composition& composition = model.composition();
+        QCOMPARE(composition.text, u"もこのぺじ"_s);
+        QCOMPARE(composition.cursor, cursor);
+        QCOMPARE(composition.cursorVisible, visible);
+        QList<int> ranges;
+        for (const auto& format : composition.formats)
+            ranges << format.start << format.length;
+        QCOMPARE(ranges, formats);
+        // The same again changes nothing.
+        model.inputMethodEvent(event);
+        QCOMPARE(changed.size(), 1);
+    }
+
+    // The program replacing the text drops a composition and says so, so that the
+    // input method can be made to forget it too.
+    void newTextAbandonsTheComposition()
+    {
+        ui::EditModel model;
+        QSignalSpy abandoned(&model, &ui::EditModel::compositionAbandoned);
+        model.setText(u"ab"_s);
+        QCOMPARE(abandoned.size(), 0);
+        QInputMethodEvent composing(u"もこ"_s, {});
+        model.inputMethodEvent(composing);
+        QVERIFY(model.isComposing());
+        model.setText(u"new"_s);
+        QVERIFY(!model.isComposing());
+        QCOMPARE(abandoned.size(), 1);
+    }
+
+    void directionFollowsTheFirstStrongCharacter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("Latin") << u"abc"_s << QString() << false;
+        QTest::newRow("empty") << QString() << QString() << false;
+        QTest::newRow("Arabic") << u"مرحبا"_s << QString() << true;
+        QTest::newRow("digits, then Hebrew") << u"123 שלום"_s << QString() << true;
+        QTest::newRow("Arabic, then Latin typed in front") << u"مرحبا"_s << u"@0 'a'"_s << false;
+        QTest::newRow("Latin in front taken away") << u"aمرحبا"_s << u"@0 >"_s << true;
+        QTest::newRow("undone") << u"aمرحبا"_s << u"@0 > u"_s << false;
+    }
+    void directionFollowsTheFirstStrongCharacter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, script);
+        QFETCH(bool, rightToLeft);
+        ui::EditModel model;
+        model.setText(text);
+        Run(model, script);
+        QCOMPARE(model.textDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+};
+
+QTEST_GUILESS_MAIN(EditModelTest)
+#include "editmodel_test.moc"
