@@ -2,8 +2,7 @@
 # and touches neither the network nor the system when nothing is.
 
 # What building the program needs.
-MOKO_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-    libgtest-dev libbenchmark-dev)
+MOKO_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev)
 # What running it needs beyond the toolkit: the Japanese face and the toolkit's own
 # Japanese texts, the toolkit's Wayland platform (without it Qt warns on every start
 # and runs through XWayland), and xdpyinfo to tell whether there is a display at all.
@@ -16,6 +15,8 @@ MOKO_TEST_PACKAGES=(xvfb openbox weston xdotool xclip wl-clipboard wmctrl imagem
     chromium python3 desktop-file-utils appstream dpkg-dev file
     dbus at-spi2-core python3-pyatspi
     fcitx5 fcitx5-mozc fcitx5-frontend-qt6 fcitx5-modules)
+# The test and benchmark frameworks.
+MOKO_TEST_PACKAGES+=(libgtest-dev libbenchmark-dev)
 # dpkg-buildflags gives the build Debian's hardening flags.
 MOKO_BUILD_PACKAGES+=(dpkg-dev)
 # lintian judges the package, its manual pages included.

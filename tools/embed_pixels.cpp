@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     }
     QString header;
     QTextStream out(&header);
-    out << "// Written by embed_pixels from the images named below; not to be edited.\n"
+    out << "// Written by tools/embed-icon from the images named below; not to be edited.\n"
            "#pragma once\n\n#include <cstdint>\n\nnamespace embedded {\n\n"
            "struct Pixels {\n    int width;\n    int height;\n"
            "    const std::uint32_t* argb;  // unpremultiplied, row after row\n};\n";

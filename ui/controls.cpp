@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QtCore/QBasicTimer>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTimerEvent>
 #include <QtGui/QAccessible>
 #include <QtGui/QKeyEvent>
@@ -8,7 +9,6 @@
 #include <QtGui/QTextOption>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -289,19 +289,25 @@ void Line::paintEvent(QPaintEvent*)
 
 // One Qt timer for all interval timers of one interval. A beat runs every few
 // milliseconds for as long as a window is open, so it calls its members straight from
-// the timer event and allocates nothing.
+// the timer event and allocates nothing. Beats are children of the application: none
+// outlives it with its timer, and a later application makes beats of its own.
 class Beat final : public QObject {
+    Q_OBJECT
+
 public:
-    static Beat& Of(int interval)
+    // The beat of that interval, made on first use; none without an application.
+    static Beat* Of(int interval)
     {
-        static std::map<int, std::unique_ptr<Beat>> beats;
-        auto& beat = beats[interval];
-        if (!beat)
-            beat = std::make_unique<Beat>(interval);
-        return *beat;
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return nullptr;
+        for (QObject* child : app->children())
+            if (auto* beat = qobject_cast<Beat*>(child); beat && beat->interval_ == interval)
+                return beat;
+        return new Beat(interval, app);
     }
 
-    explicit Beat(int interval) : interval_(interval) {}
+    Beat(int interval, QObject* parent) : QObject(parent), interval_(interval) {}
 
     void Join(IntervalTimer* member)
     {
@@ -358,11 +364,8 @@ IntervalTimer::~IntervalTimer()
 
 void IntervalTimer::SetInterval(int milliseconds)
 {
-    if (enabled_ && interval_ > 0)
-        Beat::Of(interval_).Leave(this);
     interval_ = milliseconds;
-    if (enabled_ && interval_ > 0)
-        Beat::Of(interval_).Join(this);
+    FollowBeat();
 }
 
 void IntervalTimer::SetEnabled(bool enabled)
@@ -370,12 +373,19 @@ void IntervalTimer::SetEnabled(bool enabled)
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
-    if (interval_ <= 0)
-        return;
-    if (enabled)
-        Beat::Of(interval_).Join(this);
-    else
-        Beat::Of(interval_).Leave(this);
+    FollowBeat();
+}
+
+void IntervalTimer::FollowBeat()
+{
+    // The beat may have gone with the application already.
+    if (beat_)
+        beat_->Leave(this);
+    beat_ = enabled_ && interval_ > 0 ? Beat::Of(interval_) : nullptr;
+    if (beat_)
+        beat_->Join(this);
 }
 
 }  // namespace ui
+
+#include "controls.moc"

@@ -3,6 +3,7 @@
 // The controls the windows are made of, in the windows' own terms: captions, texts,
 // &H00BBGGRR& colours, option values of -1 and 0, and one signal per event.
 
+#include <QtCore/QPointer>
 #include <QtGui/QTextLayout>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QPushButton>
@@ -180,6 +181,8 @@ private:
     ColorValue borderColor_ = kWindowText;
 };
 
+class Beat;
+
 // An interval timer of its window. Firings that fall due while a handler runs come
 // as one. All timers of one interval keep one beat: the windows that tick every 5 ms
 // wake the program once a beat, not once each at their own moments.
@@ -201,8 +204,12 @@ Q_SIGNALS:
 private:
     friend class Beat;
 
+    // Joins the beat of the interval while enabled, and leaves the one it was in.
+    void FollowBeat();
+
     int interval_ = 0;
     bool enabled_ = false;
+    QPointer<Beat> beat_;
 };
 
 }  // namespace ui

@@ -97,8 +97,14 @@ void Form::DropControls()
     // its click), so they are cut off from the window at once and deleted afterwards.
     for (QObject* object : client_->findChildren<QObject*>())
         object->disconnect(this);
+    // A window that a control opened (the colour chooser) closes with this one.
+    for (QWidget* widget : client_->findChildren<QWidget*>())
+        if (widget->isWindow() && widget->isVisible())
+            widget->close();
     client_->hide();
-    client_->setParent(nullptr);
+    // Out of the window for every look at it (its children, focus chain, accessibility)
+    // without becoming a window of its own, until it can be deleted.
+    client_->setParent(&unloaded_);
     client_->deleteLater();
     client_ = nullptr;
     for (const auto& forget : forget_)

@@ -74,6 +74,9 @@ private:
 
     QSize clientSize_;
     QWidget* client_ = nullptr;
+    // Holds the controls of the closed window, hidden and never shown, until the event
+    // loop deletes them.
+    QWidget unloaded_;
     std::vector<std::pair<int, QWidget*>> tabOrder_;
     std::vector<std::function<void()>> forget_;
 };

@@ -171,6 +171,7 @@ void Form2::BuildControls()
 
     connect(Timer1, &ui::IntervalTimer::Timer, this, &Form2::Timer1Timer);
     connect(Label9, &Label::DblClick, this, &Form2::Label9DblClick);
+    connect(CommonDialog1, &ui::CommonDialog::Closed, this, &Form2::CommonDialog1Closed);
     connect(Command1, &ui::CommandButton::Click, this, &Form2::Command1Click);
     Timer1->SetEnabled(true);
 }
@@ -225,6 +226,11 @@ void Form2::Timer1Timer()
 void Form2::Label9DblClick()
 {
     CommonDialog1->ShowColor();
+}
+
+// However the chooser was closed, the swatch takes its colour.
+void Form2::CommonDialog1Closed()
+{
     Shape6->SetFillColor(CommonDialog1->Color());
 }
 

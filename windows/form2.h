@@ -3,7 +3,8 @@
 // The FONT tag window: a text, one of five sizes and one of six colours (the last one
 // the user's own, from the colour chooser), a live preview, and the FONT tag with a
 // button that copies it. A timer rebuilds preview and tag every 5 ms from what the
-// controls show; only the chooser and the copy button have handlers of their own.
+// controls show; only the chooser and the copy button have handlers of their own. The
+// chooser's handler opens it and returns; the swatch takes its colour when it closes.
 
 #include <QtCore/QString>
 
@@ -44,6 +45,7 @@ private:
 
     void Timer1Timer();
     void Label9DblClick();
+    void CommonDialog1Closed();
     void Command1Click();
 
     ui::Clipboard& clipboard_;

@@ -30,12 +30,36 @@ std::pair<int, int> Selected(Caret caret)
 
 }  // namespace
 
-EditModel::EditModel(QObject* parent) : QObject(parent) {}
+class EditModel::Operation {
+public:
+    explicit Operation(EditModel& model) : model_(model) { ++model_.operations_; }
+    ~Operation()
+    {
+        if (--model_.operations_ > 0 || !model_.changes_)
+            return;
+        model_.changes_ = false;
+        emit model_.changed();
+    }
+    Operation(const Operation&) = delete;
+    Operation& operator=(const Operation&) = delete;
+
+private:
+    EditModel& model_;
+};
+
+EditModel::EditModel(QObject* parent) : QObject(parent)
+{
+    connect(this, &EditModel::textChanged, this, &EditModel::NoteChange);
+    connect(this, &EditModel::cursorPositionChanged, this, &EditModel::NoteChange);
+    connect(this, &EditModel::selectionChanged, this, &EditModel::NoteChange);
+    connect(this, &EditModel::compositionChanged, this, &EditModel::NoteChange);
+}
 
 EditModel::~EditModel() = default;
 
 void EditModel::setText(const QString& text)
 {
+    const Operation operation(*this);
     const bool composing = isComposing();
     composition_ = {};
     history_.Clear();
@@ -75,6 +99,7 @@ QString EditModel::selectedText() const
 
 void EditModel::moveCursor(int position, bool mark)
 {
+    const Operation operation(*this);
     position = std::clamp(position, 0, length());
     const Caret next{position, mark ? caret_.anchor : position};
     if (next == caret_)
@@ -85,6 +110,7 @@ void EditModel::moveCursor(int position, bool mark)
 
 void EditModel::setSelection(int start, int length)
 {
+    const Operation operation(*this);
     start = std::clamp(start, 0, this->length());
     const int stop = std::clamp(start + length, 0, this->length());
     const Caret next{stop, start};
@@ -106,11 +132,13 @@ void EditModel::deselect()
 
 void EditModel::insert(const QString& text)
 {
+    const Operation operation(*this);
     ReplaceSelection(text, UndoHistory::Kind::Other);
 }
 
 void EditModel::type(const QString& text)
 {
+    const Operation operation(*this);
     ReplaceSelection(text, UndoHistory::Kind::Typing);
 }
 
@@ -128,6 +156,7 @@ void EditModel::RemoveSelection(UndoHistory::Kind kind)
 
 void EditModel::backspace()
 {
+    const Operation operation(*this);
     if (hasSelectedText())
         return RemoveSelection(UndoHistory::Kind::SelectionRemoved);
     const int at = caret_.cursor;
@@ -140,6 +169,7 @@ void EditModel::backspace()
 
 void EditModel::del()
 {
+    const Operation operation(*this);
     if (hasSelectedText())
         return RemoveSelection(UndoHistory::Kind::SelectionRemoved);
     const int at = caret_.cursor;
@@ -148,6 +178,7 @@ void EditModel::del()
 
 void EditModel::deleteStartOfWord()
 {
+    const Operation operation(*this);
     if (!hasSelectedText())
         moveCursor(previousWord(caret_.cursor), true);
     RemoveSelection(UndoHistory::Kind::SelectionRemoved);
@@ -155,6 +186,7 @@ void EditModel::deleteStartOfWord()
 
 void EditModel::deleteEndOfWord()
 {
+    const Operation operation(*this);
     if (!hasSelectedText())
         moveCursor(nextWord(caret_.cursor), true);
     RemoveSelection(UndoHistory::Kind::SelectionRemoved);
@@ -162,12 +194,14 @@ void EditModel::deleteEndOfWord()
 
 void EditModel::undo()
 {
+    const Operation operation(*this);
     if (const UndoHistory::Step* step = history_.Undo())
         Swap(step->edit.position, step->edit.inserted, step->edit.removed, step->before);
 }
 
 void EditModel::redo()
 {
+    const Operation operation(*this);
     Caret landing;
     if (const UndoHistory::Step* step = history_.Redo(&landing))
         Swap(step->edit.position, step->edit.removed, step->edit.inserted, landing);
@@ -216,6 +250,7 @@ std::pair<int, int> EditModel::wordAt(int position) const
 
 void EditModel::inputMethodEvent(const QInputMethodEvent& event)
 {
+    const Operation operation(*this);
     const QString& commit = event.commitString();
     const QString& preedit = event.preeditString();
     // Input, composed or committed, takes the selection's place.
@@ -279,6 +314,7 @@ void EditModel::inputMethodEvent(const QInputMethodEvent& event)
 
 void EditModel::dropComposition()
 {
+    const Operation operation(*this);
     if (composition_.text.isEmpty())
         return;
     composition_ = {};
@@ -305,6 +341,11 @@ void EditModel::Replace(int from, int to, const QString& with, UndoHistory::Kind
     history_.Record(edit, kind, undoneTo, caret_);
     emit textChanged(from, edit.removed, with);
     AnnounceCaret(before);
+}
+
+void EditModel::NoteChange()
+{
+    changes_ = true;
 }
 
 void EditModel::Place(Caret caret)

@@ -122,8 +122,15 @@ Q_SIGNALS:
     // The model dropped a composition on its own (its text was replaced): whatever
     // drives the input method must make it forget the composition too.
     void compositionAbandoned();
+    // Once after each operation that changed anything, after the signals above: for
+    // whoever follows the model as a whole (a view lays out and repaints once).
+    void changed();
 
 private:
+    // Held over each operation: when the outermost ends, changed() is emitted if any of
+    // the other signals was.
+    class Operation;
+
     // Replaces [from, to) with `with`, keeps the edit for undo and leaves the caret
     // behind the new text.
     void Replace(int from, int to, const QString& with, UndoHistory::Kind kind);
@@ -131,6 +138,7 @@ private:
     void Replace(int from, int to, const QString& with, UndoHistory::Kind kind, Caret undoneTo);
     // Undoes or redoes a step: at `position`, `in` takes the place of `out`.
     void Swap(int position, const QString& out, const QString& in, Caret caret);
+    void NoteChange();
     // Puts the caret where an edit or a step of the history leaves it.
     void Place(Caret caret);
     // Emits what changed about the caret and the selection since `before`.
@@ -145,6 +153,8 @@ private:
     UndoHistory history_;
     Composition composition_;
     Qt::LayoutDirection direction_ = Qt::LeftToRight;
+    int operations_ = 0;   // operations under way, one within another
+    bool changes_ = false;  // whether the operation under way changed anything
 };
 
 }  // namespace ui

@@ -2,19 +2,21 @@
 
 #include <QtCore/QtMath>
 #include <QtGui/QClipboard>
+#include <QtGui/QDropEvent>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QInputMethod>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 #include <QtGui/QStyleHints>
+#include <QtCore/QMimeData>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionFrame>
 
 #include <algorithm>
-#include <iterator>
 
 namespace ui {
 namespace {
@@ -100,12 +102,11 @@ LineEdit::LineEdit(QWidget* parent) : QWidget(parent), line_(model_), inside_(ne
     setCursor(Qt::IBeamCursor);
     // The pointer over a field belongs to it; over a disabled one, to what lies below.
     setMouseTracking(true);
+    setAcceptDrops(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     line_.SetFont(font());
     connect(&model_, &EditModel::textChanged, this, &LineEdit::TextChanged);
-    connect(&model_, &EditModel::cursorPositionChanged, this, &LineEdit::Changed);
-    connect(&model_, &EditModel::selectionChanged, this, &LineEdit::Changed);
-    connect(&model_, &EditModel::compositionChanged, this, &LineEdit::Changed);
+    connect(&model_, &EditModel::changed, this, &LineEdit::Changed);
     connect(&model_, &EditModel::compositionAbandoned, this, &LineEdit::CompositionAbandoned);
 }
 
@@ -141,7 +142,6 @@ void LineEdit::TextChanged(int position, const QString& removed, const QString& 
 {
     line_.TextChanged(position, static_cast<int>(removed.size()),
                       static_cast<int>(inserted.size()));
-    Changed();
 }
 
 void LineEdit::Changed()
@@ -278,6 +278,25 @@ void LineEdit::paintEvent(QPaintEvent*)
     PaintFrame(painter);
 }
 
+const QPixmap& LineEdit::FramePicture() const
+{
+    // What the frame's look depends on. The style keeps no picture of its own for a
+    // painter set to paint a child, and the inside repaints the frame round the text
+    // on every change.
+    const FrameLook look{size(),         hasFocus(),          isEnabled(),
+                         isActiveWindow(), underMouse(),       layoutDirection(),
+                         palette().cacheKey(), style(),        devicePixelRatioF()};
+    if (look == frameLook_ && !framePicture_.isNull())
+        return framePicture_;
+    frameLook_ = look;
+    framePicture_ = QPixmap(size() * look.ratio);
+    framePicture_.setDevicePixelRatio(look.ratio);
+    framePicture_.fill(Qt::transparent);
+    QPainter painter(&framePicture_);
+    PaintFrame(painter);
+    return framePicture_;
+}
+
 void LineEdit::PaintFrame(QPainter& painter) const
 {
     QStyleOptionFrame panel;
@@ -292,7 +311,7 @@ void LineEdit::PaintInside(QPainter& painter, const QRect& dirty) const
     if (area.contains(dirty))
         painter.fillRect(dirty, palette().brush(QPalette::Base));
     else
-        PaintFrame(painter);
+        painter.drawPixmap(dirty, FramePicture(), dirty);
 
     // The line shows in the margin inside the frame too, as in Qt's line edit.
     const QRect inside = InsideArea();
@@ -336,6 +355,11 @@ const std::vector<LineEdit::Key>& LineEdit::Keys()
         {K::DeleteCompleteLine,
          [](LineEdit& e) {
              e.selectAll();
+             e.cut();
+         }},
+        {K::DeleteEndOfLine,
+         [](LineEdit& e) {
+             e.setSelection(e.cursorPosition(), e.model_.length() - e.cursorPosition());
              e.cut();
          }},
         {K::MoveToNextChar, [](LineEdit& e) { e.MoveVisually(true, false, false); }},
@@ -558,6 +582,33 @@ QMenu* LineEdit::createStandardContextMenu()
     add("Select All", QKeySequence::SelectAll, model_.length() > 0 && !all,
         [this] { selectAll(); });
     return menu;
+}
+
+// Text dragged in from elsewhere goes where it is dropped; the caret shows where that
+// is while it is dragged over the field.
+void LineEdit::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void LineEdit::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!event->mimeData()->hasText())
+        return event->ignore();
+    model_.moveCursor(PositionAt(event->position().toPoint()), false);
+    event->acceptProposedAction();
+}
+
+void LineEdit::dropEvent(QDropEvent* event)
+{
+    const QString dropped = event->mimeData()->text();
+    if (dropped.isNull())
+        return event->ignore();
+    CommitComposition();
+    model_.moveCursor(PositionAt(event->position().toPoint()), false);
+    event->acceptProposedAction();
+    insert(dropped);
 }
 
 void LineEdit::contextMenuEvent(QContextMenuEvent* event)

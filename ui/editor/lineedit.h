@@ -2,16 +2,17 @@
 
 // A one-line text field whose cost does not grow with its text. Qt's QLineEdit shapes
 // and draws the whole of its text on every paint, so a field holding a million
-// characters took a third of a second for each blink of its caret. This one is a view
+// characters takes a third of a second for each blink of its caret. This one is a view
 // over an EditModel: it lays out only the characters that show (ShownLine), turns keys,
-// clicks, the clipboards and the input method into the model's operations, and repaints
-// when the model signals a change. It behaves as QLineEdit does for every gesture a user
-// makes; words in Japanese text are cut finer (see boundaries.h).
+// clicks, drops, the clipboards and the input method into the model's operations, and
+// repaints once the model has changed. It acts on every gesture a user makes as QLineEdit
+// does, and draws as it does; words in Japanese text are cut finer (see boundaries.h).
 
 #include <QtCore/QBasicTimer>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPoint>
 #include <QtCore/QString>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
 #include <vector>
@@ -105,6 +106,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -138,9 +142,25 @@ private:
     // The rectangle round a caret at x of the text area, as cursorRect() gives it.
     QRect RectAt(int x) const;
     void PaintFrame(QPainter& painter) const;
+    // The frame as PaintFrame paints it, kept while nothing it depends on changes.
+    const QPixmap& FramePicture() const;
     // Paints the inside of the field within `dirty`: the text, its selection and the caret.
     void PaintInside(QPainter& painter, const QRect& dirty) const;
     void RestartBlink();
+
+    // What the look of the frame depends on.
+    struct FrameLook {
+        QSize size;
+        bool focused;
+        bool enabled;
+        bool active;
+        bool hovered;
+        Qt::LayoutDirection direction;
+        qint64 palette;
+        const QStyle* style;
+        qreal ratio;
+        friend bool operator==(const FrameLook&, const FrameLook&) = default;
+    };
 
     EditModel model_;
     // Laid out when first asked for after a change, by whatever asks.
@@ -148,6 +168,8 @@ private:
     Inside* inside_;
     QBasicTimer blink_;
     bool caretShown_ = false;
+    mutable FrameLook frameLook_{};
+    mutable QPixmap framePicture_;
     // A press soon after a double click, and near it, selects the whole line.
     QElapsedTimer sinceDoubleClick_;
     QPoint doubleClickAt_;

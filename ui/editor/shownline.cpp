@@ -1,5 +1,6 @@
 #include "ui/editor/shownline.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QTextOption>
 
 #include <algorithm>
@@ -11,9 +12,10 @@
 namespace ui {
 namespace {
 
-// Characters laid out at first on each side of the place that anchors the stretch;
-// four times as many on a side that does not reach the edge of the field.
-constexpr int kFirstTake = 128;
+// Characters laid out at first on each side of the place that anchors the stretch are
+// as many as fill the field at the font's average width, and this many more; four
+// times as many on a side that does not reach the edge of the field.
+constexpr int kSpareTake = 8;
 // A caret that goes no farther than this from what shows is followed by laying out the
 // text in between, which keeps x exact; one that jumps farther starts from a guess.
 constexpr int kExactReach = 4096;
@@ -62,6 +64,7 @@ ShownLine::~ShownLine() = default;
 void ShownLine::SetFont(const QFont& font)
 {
     font_ = font;
+    average_ = std::max(1, QFontMetrics(font).averageCharWidth());
     Follow();
 }
 
@@ -69,6 +72,11 @@ void ShownLine::SetWidth(int width)
 {
     width_ = width;
     Follow();
+}
+
+int ShownLine::FirstTake() const
+{
+    return (std::max(width_, 1) + 2 * kOverhang) / average_ + kSpareTake;
 }
 
 void ShownLine::TextChanged(int position, int removedLength, int insertedLength)
@@ -184,67 +192,55 @@ void ShownLine::Ensure()
         return;
     dirty_ = false;
     stale_ = false;
-    if (Fits())
-        return;
     const int width = std::max(width_, 1);
     anchor_ = std::clamp(anchor_, 0, model_.length());
     const int cursor = model_.cursorPosition();
     Build(-kOverhang, width + kOverhang, std::abs(cursor - anchor_) <= kExactReach ? cursor : -1);
+    // A stretch that reaches both ends is the whole text; if it fits, it stands at its
+    // start, as Qt's line edit aligns it: a right-to-left line at the right.
+    const int used = qRound(shift_ + layout_->lineAt(0).naturalTextWidth()) + 1;
+    if (ReachesLeftEnd() && ReachesRightEnd() && used <= width) {
+        scroll_ = LeftToRight() ? 0 : used - width + 1;
+        return;
+    }
     if (CaretIndex() < 0) {
         // The caret went out of the stretch: lay out one round it, beyond the edge it
         // went out by, and let it scroll into sight from there.
-        const bool rightwards = (model_.cursorPosition() > anchor_) == LeftToRight();
-        anchor_ = model_.cursorPosition();
-        anchorX_ = scroll_ + (rightwards ? width + kFirstTake : -kFirstTake);
+        const bool rightwards = (cursor > anchor_) == LeftToRight();
+        anchor_ = cursor;
+        anchorX_ = scroll_ + (rightwards ? width + FirstTake() : -FirstTake());
         Build(-kOverhang, width + kOverhang);
     }
     // One rule a layout, as Qt's line edit applies one each time it paints: the caret
     // in sight at the edge it went out by; else no room after the line's end while its
     // start is out of sight; else the line's start never right of the edge.
     const int caret = qRound(LineX(CaretIndex()));
-    const int used = qRound(shift_ + layout_->lineAt(0).naturalTextWidth()) + 1;
+    const int end = qRound(shift_ + layout_->lineAt(0).naturalTextWidth()) + 1;
     const int before = scroll_;
     if (caret - scroll_ >= width)
         scroll_ = caret - width + 1;
     else if (caret - scroll_ < 0)
         scroll_ = caret;
-    else if (ReachesRightEnd() && used - scroll_ < width)
-        scroll_ = used - width + 1;
+    else if (ReachesRightEnd() && end - scroll_ < width)
+        scroll_ = end - width + 1;
     else if (ReachesLeftEnd())
         scroll_ = std::max(0, scroll_);
     if (scroll_ != before)
         AnchorAtCaret();
 }
 
-bool ShownLine::Fits()
+bool ShownLine::Covers(int left, int right) const
 {
-    const int n = model_.length();
-    const int width = std::max(width_, 1);
-    for (int take = 2 * kFirstTake;; take *= 4) {
-        from_ = 0;
-        to_ = std::min(n, take);
-        if (to_ < n)
-            to_ = model_.nextCharacter(to_ - 1);
-        Lay();
-        shift_ = 0;
-        const int used = qRound(layout_->lineAt(0).naturalTextWidth()) + 1;
-        if (used > width)
-            return false;
-        if (to_ == n) {
-            // A right-to-left line stands at the right, as Qt's line edit aligns it.
-            scroll_ = LeftToRight() ? 0 : used - width + 1;
-            anchor_ = 0;
-            anchorX_ = LineX(Index(0));
-            return true;
-        }
-    }
+    const qreal natural = layout_->lineAt(0).naturalTextWidth();
+    return (ReachesLeftEnd() || shift_ - scroll_ <= left) &&
+           (ReachesRightEnd() || shift_ + natural - scroll_ >= right);
 }
 
 void ShownLine::Build(int left, int right, int including)
 {
     const int n = model_.length();
-    int behind = kFirstTake;  // characters laid out before the anchor
-    int ahead = kFirstTake;   // and after it
+    int behind = FirstTake();  // characters laid out before the anchor
+    int ahead = FirstTake();   // and after it
     for (;;) {
         from_ = std::max(0, anchor_ - behind);
         if (from_ > 0)
@@ -299,10 +295,11 @@ void ShownLine::Lay()
 
 void ShownLine::AnchorAtCaret()
 {
-    const int index = Index(model_.cursorPosition());
-    anchorX_ = LineX(index);
+    anchorX_ = LineX(Index(model_.cursorPosition()));
     anchor_ = model_.cursorPosition();
-    Build(-kOverhang, std::max(width_, 1) + kOverhang);
+    const int width = std::max(width_, 1);
+    if (!Covers(-kOverhang, width + kOverhang))
+        Build(-kOverhang, width + kOverhang);
 }
 
 }  // namespace ui

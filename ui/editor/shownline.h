@@ -68,8 +68,11 @@ public:
 private:
     // Lays out and scrolls after a change.
     void Ensure();
-    // Whether the whole text fits the area; if so it is laid out and placed.
-    bool Fits();
+    // Whether the stretch covers the area from x = left to x = right, or reaches the
+    // text's ends there.
+    bool Covers(int left, int right) const;
+    // Characters laid out at first on each side of the anchor.
+    int FirstTake() const;
     // Lays out a stretch round anchor_ that covers the area from x = left to x = right,
     // or reaches the text's ends, and holds the position `including` if there is one.
     void Build(int left, int right, int including = -1);
@@ -87,6 +90,7 @@ private:
 
     const EditModel& model_;
     QFont font_;
+    int average_ = 1;  // the font's average character width
     int width_ = 0;
     // The position of the text whose x in the whole line's coordinates is anchorX_.
     int anchor_ = 0;

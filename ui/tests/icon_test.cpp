@@ -6,7 +6,10 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
+#include <array>
+
 #include "application.h"
+#include "icon_pixels.h"
 
 using namespace Qt::StringLiterals;
 
@@ -68,6 +71,30 @@ private slots:
         const QImage shown = icon.pixmap(QSize(size, size)).toImage().convertToFormat(
             QImage::Format_ARGB32);
         QCOMPARE(shown, IconFile(size).convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // The pixels are written from the pictures by tools/embed-icon, and committed: they
+    // must be rewritten whenever a picture changes.
+    void compiledPixelsAreThoseOfThePictures_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("index");
+        QTest::newRow("16") << 16 << 0;
+        QTest::newRow("32") << 32 << 1;
+        QTest::newRow("64") << 64 << 2;
+    }
+    void compiledPixelsAreThoseOfThePictures()
+    {
+        QFETCH(int, size);
+        QFETCH(int, index);
+        const embedded::Pixels pixels =
+            std::array{embedded::kIcon16, embedded::kIcon32, embedded::kIcon64}.at(
+                static_cast<std::size_t>(index));
+        const QImage compiled(reinterpret_cast<const uchar*>(pixels.argb), pixels.width,
+                              pixels.height, QImage::Format_ARGB32);
+        const QImage picture = IconFile(size);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(compiled, picture.convertToFormat(QImage::Format_ARGB32));
     }
 
     void smallSizesUseAtMostSixteenColours_data() { sizes_data(); }

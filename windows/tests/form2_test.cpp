@@ -1,3 +1,5 @@
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtGui/QFontInfo>
 #include <QtTest/QSignalSpy>
@@ -53,12 +55,8 @@ private:
         auto* widget = Get<QWidget>(name);
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
-    void DoubleClickCustomSwatch()
-    {
-        // The label in front of the custom swatch takes the pointer there.
-        auto* label = Get<QWidget>("Label9");
-        QTest::mouseDClick(label, Qt::LeftButton, {}, label->rect().center());
-    }
+    // The label in front of the custom swatch takes the pointer there.
+    QWidget* customSwatch() const { return Get<QWidget>("Label9"); }
 
 private slots:
     void initTestCase()
@@ -193,8 +191,7 @@ private slots:
         Click("Option12");
         // Unused, the custom swatch is white.
         QTRY_COMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"&HFF00FF00FF\"></FONT>"_s);
-        testing_support::ChooseColor(QColor(0x12, 0x34, 0x56));
-        DoubleClickCustomSwatch();
+        QVERIFY(testing_support::ChooseColor(customSwatch(), QColor(0x12, 0x34, 0x56)));
         QCOMPARE(Get<ui::Shape>("Shape6")->FillColor(), 0x00563412u);
         QTRY_COMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"&H1200340056\"></FONT>"_s);
         QCOMPARE(preview()->ForeColor(), 0x00563412u);
@@ -203,8 +200,7 @@ private slots:
     void confirmedColourWaitsForTheCustomButton()
     {
         Click("Option8");
-        testing_support::ChooseColor(QColor(0, 255, 0));
-        DoubleClickCustomSwatch();
+        QVERIFY(testing_support::ChooseColor(customSwatch(), QColor(0, 255, 0)));
         QVERIFY(WaitForTicks(form.get()));
         QCOMPARE(Get<ui::Shape>("Shape6")->FillColor(), 0x0000FF00u);
         QCOMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"red\"></FONT>"_s);
@@ -215,24 +211,64 @@ private slots:
     void cancelledChooserGivesLastConfirmedColour()
     {
         auto* swatch = Get<ui::Shape>("Shape6");
-        testing_support::CancelChooser();
-        DoubleClickCustomSwatch();
+        QVERIFY(testing_support::CancelChooser(customSwatch()));
         QCOMPARE(swatch->FillColor(), 0x00000000u);  // nothing confirmed yet: black
 
-        testing_support::ChooseColor(QColor(255, 0, 0));
-        DoubleClickCustomSwatch();
+        QVERIFY(testing_support::ChooseColor(customSwatch(), QColor(255, 0, 0)));
         QCOMPARE(swatch->FillColor(), 0x000000FFu);
-        testing_support::CancelChooser();
-        DoubleClickCustomSwatch();
+        QVERIFY(testing_support::CancelChooser(customSwatch()));
         QCOMPARE(swatch->FillColor(), 0x000000FFu);
 
         // A reloaded window has a new chooser, black until a colour is confirmed.
         form->close();
         Open();
         QCOMPARE(Get<ui::Shape>("Shape6")->FillColor(), 0x00FFFFFFu);
-        testing_support::CancelChooser();
-        DoubleClickCustomSwatch();
+        QVERIFY(testing_support::CancelChooser(customSwatch()));
         QCOMPARE(Get<ui::Shape>("Shape6")->FillColor(), 0x00000000u);
+    }
+
+    // The window unloaded while its chooser is open (as Unload does; Qt ignores the close
+    // box of a window that the chooser blocks): the chooser closes with it, nothing of
+    // the window is touched after, and the window opens again as new.
+    void unloadWhileChooserIsOpenTouchesNothing()
+    {
+        Click("Option12");
+        const QPointer<QWidget> oldSwatch = Get<QWidget>("Shape6");
+        QPointer<QColorDialog> chooser;
+        bool looked = false;
+        bool chooserClosedWithWindow = false;
+        // A chooser left open would have its colour confirmed by the user a moment later.
+        auto confirmLater = [&] {
+            chooserClosedWithWindow = !chooser || !chooser->isVisible();
+            if (!chooserClosedWithWindow) {
+                chooser->setCurrentColor(QColor(255, 0, 0));
+                chooser->accept();
+            }
+            looked = true;
+        };
+        QTimer::singleShot(0, this, [&] {
+            chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (!chooser)
+                return;
+            form->close();
+            QTimer::singleShot(0, this, confirmLater);
+        });
+        QTest::mouseDClick(customSwatch(), Qt::LeftButton, {}, customSwatch()->rect().center());
+        QTRY_VERIFY(looked);
+        QVERIFY(chooserClosedWithWindow);
+        QVERIFY(!form->IsLoaded());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QTRY_VERIFY(oldSwatch.isNull() && chooser.isNull());
+
+        Open();
+        auto* swatch = Get<ui::Shape>("Shape6");
+        QCOMPARE(swatch->FillColor(), 0x00FFFFFFu);
+        QVERIFY(testing_support::CancelChooser(customSwatch()));
+        QCOMPARE(swatch->FillColor(), 0x00000000u);
+        QVERIFY(testing_support::ChooseColor(customSwatch(), QColor(0, 0, 255)));
+        QCOMPARE(swatch->FillColor(), 0x00FF0000u);
+        Click("Option12");
+        QTRY_COMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"&H00000000FF\"></FONT>"_s);
     }
 
     void otherSwatchesAndSingleClicksDoNothing()

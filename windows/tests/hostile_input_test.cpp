@@ -10,7 +10,6 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QClipboard>
 #include <QtGui/QDesktopServices>
@@ -25,7 +24,6 @@
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 #include "application.h"
@@ -180,28 +178,6 @@ void Enter(ui::LineEdit* field, const QString& text, Route route, bool atEnd)
         return;
     }
     }
-}
-
-// Runs `act` on the colour chooser from within its modal loop once it has opened; shuts
-// a chooser that is still open after ten seconds, so that a fault cannot hang the test.
-void WhenChooserOpens(std::function<void(QColorDialog*)> act)
-{
-    auto* poll = new QTimer(qApp);
-    auto waited = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act, waited] {
-        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        if (dialog && *waited >= 0) {
-            *waited = -1;
-            act(dialog);
-        } else if (dialog && ++*waited > 1000) {
-            dialog->reject();
-        } else if (!dialog && *waited < 0) {
-            poll->deleteLater();
-        } else if (!dialog && ++*waited > 1000) {
-            poll->deleteLater();
-        }
-    });
-    poll->start(10);
 }
 
 QPushButton* DialogButton(QColorDialog* dialog, QDialogButtonBox::StandardButton which)
@@ -528,30 +504,27 @@ private slots:
         QTest::mouseClick(custom, Qt::LeftButton, {}, custom->rect().center());
         QTRY_COMPARE(tagField->text(), u"<FONT size=\"2\" color=\"&HFF00FF00FF\"></FONT>"_s);
 
-        bool driven = false;
-        WhenChooserOpens([&](QColorDialog* dialog) {
-            driven = true;
-            if (action == u"set"_s) {
-                dialog->setCurrentColor(color);
-                DialogButton(dialog, QDialogButtonBox::Ok)->click();
-            } else if (action == u"type"_s) {
-                QLineEdit* html = nullptr;
-                for (auto* edit : dialog->findChildren<QLineEdit*>())
-                    if (edit->text().startsWith(u'#'))
-                        html = edit;
-                if (!html)
-                    return dialog->reject();
-                html->setFocus();
-                html->selectAll();
-                QTest::keyClicks(html, typed);
-                QTest::keyClick(html, Qt::Key_Tab);
-                DialogButton(dialog, QDialogButtonBox::Ok)->click();
-            } else {
-                DialogButton(dialog, QDialogButtonBox::Cancel)->click();
-            }
-        });
         QTest::mouseDClick(swatch, Qt::LeftButton, {}, swatch->rect().center());
-        QVERIFY(driven);
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        if (action == u"set"_s) {
+            dialog->setCurrentColor(color);
+            DialogButton(dialog, QDialogButtonBox::Ok)->click();
+        } else if (action == u"type"_s) {
+            QLineEdit* html = nullptr;
+            for (auto* edit : dialog->findChildren<QLineEdit*>())
+                if (edit->text().startsWith(u'#'))
+                    html = edit;
+            QVERIFY(html);
+            html->setFocus();
+            html->selectAll();
+            QTest::keyClicks(html, typed);
+            QTest::keyClick(html, Qt::Key_Tab);
+            DialogButton(dialog, QDialogButtonBox::Ok)->click();
+        } else {
+            DialogButton(dialog, QDialogButtonBox::Cancel)->click();
+        }
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
         const auto fill = Get<ui::Shape>("Shape6")->FillColor();
         QVERIFY2(fill <= 0x00FFFFFFu, qPrintable(QString::number(fill, 16)));

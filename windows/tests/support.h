@@ -2,16 +2,13 @@
 
 // What the window tests share: finding a window's controls by name as a user sees them,
 // a clipboard that records what the copy buttons put on it, waiting for a window's
-// ticks, and driving the modal colour chooser from outside its event loop.
+// ticks, and driving the modal colour chooser.
 
-#include <QtCore/QTimer>
 #include <QtGui/QInputMethodEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QColorDialog>
-
-#include <functional>
 
 #include "clipboard.h"
 #include "controls.h"
@@ -75,32 +72,32 @@ inline void Type(QWidget* widget, const QString& text)
     return QTest::qWaitFor([&delivered] { return delivered; });
 }
 
-// Runs `act` on the colour chooser once it has opened, from within its modal loop.
-inline void WhenChooserOpens(std::function<void(QColorDialog*)> act)
+// Double-clicks `target` and returns the colour chooser that it opened, or nullptr.
+inline QColorDialog* OpenChooser(QWidget* target)
 {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            act(dialog);
-        }
-    });
-    poll->start();
+    QTest::mouseDClick(target, Qt::LeftButton, {}, target->rect().center());
+    return qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
 }
 
-inline void ChooseColor(const QColor& color)
+// Opens the chooser from `target` and confirms `color` in it; false if none opened.
+[[nodiscard]] inline bool ChooseColor(QWidget* target, const QColor& color)
 {
-    WhenChooserOpens([color](QColorDialog* dialog) {
-        dialog->setCurrentColor(color);
-        dialog->accept();
-    });
+    QColorDialog* dialog = OpenChooser(target);
+    if (!dialog)
+        return false;
+    dialog->setCurrentColor(color);
+    dialog->accept();
+    return true;
 }
 
-inline void CancelChooser()
+// Opens the chooser from `target` and cancels it; false if none opened.
+[[nodiscard]] inline bool CancelChooser(QWidget* target)
 {
-    WhenChooserOpens([](QColorDialog* dialog) { dialog->reject(); });
+    QColorDialog* dialog = OpenChooser(target);
+    if (!dialog)
+        return false;
+    dialog->reject();
+    return true;
 }
 
 }  // namespace testing_support

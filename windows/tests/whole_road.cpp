@@ -79,29 +79,24 @@ QPushButton* ButtonWithText(const QWidget* dialog, const QString& text)
     return nullptr;
 }
 
-// In the chooser's own modal loop: choose a colour, add it to the custom colours, accept.
+// In the open chooser: choose a colour, add it to the custom colours, accept.
 void ChooseAndKeepColour(const QColor& color)
 {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, color] {
-        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        dialog->setCurrentColor(color);
-        QPushButton* add = ButtonWithText(dialog, QColorDialog::tr("&Add to Custom Colors"));
-        Expect(add != nullptr, "the chooser's add-to-custom-colours button");
-        Click(add);
-        auto* box = dialog->findChild<QDialogButtonBox*>();
-        QPushButton* ok = box ? box->button(QDialogButtonBox::Ok) : nullptr;
-        Expect(ok != nullptr, "the chooser's OK button");
-        if (ok)
-            Click(ok);
-        else
-            dialog->reject();
-    });
-    poll->start(10);
+    auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+    Expect(dialog != nullptr, "the chooser opens");
+    if (!dialog)
+        return;
+    dialog->setCurrentColor(color);
+    QPushButton* add = ButtonWithText(dialog, QColorDialog::tr("&Add to Custom Colors"));
+    Expect(add != nullptr, "the chooser's add-to-custom-colours button");
+    Click(add);
+    auto* box = dialog->findChild<QDialogButtonBox*>();
+    QPushButton* ok = box ? box->button(QDialogButtonBox::Ok) : nullptr;
+    Expect(ok != nullptr, "the chooser's OK button");
+    if (ok)
+        Click(ok);
+    else
+        dialog->reject();
 }
 
 void FontWindow(windows::Form2& form)
@@ -114,9 +109,9 @@ void FontWindow(windows::Form2& form)
     Tick(form);
 
     const QColor chosen(0x12, 0x34, 0x56);
-    ChooseAndKeepColour(chosen);
     if (auto* swatch = Find<QWidget>(&form, "Label9"))
         QTest::mouseDClick(swatch, Qt::LeftButton, {}, swatch->rect().center());
+    ChooseAndKeepColour(chosen);
     Expect(QColorDialog::customColor(0) == chosen, "the colour is among the custom colours");
     Click(Find<QWidget>(&form, "Option12"));
     Tick(form);

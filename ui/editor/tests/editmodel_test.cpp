@@ -181,6 +181,46 @@ private slots:
         }
     }
 
+    // One changed() closes each operation that changed anything, after its own
+    // signals; an operation that changes nothing says nothing.
+    void changedClosesEachOperation_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("changes");
+        QTest::newRow("typing") << u"'x'"_s << true;
+        QTest::newRow("a word taken") << u"<<"_s << true;
+        QTest::newRow("a selection") << u"#0,2"_s << true;
+        QTest::newRow("the caret where it is") << u"@3"_s << false;
+        QTest::newRow("backspace at the start") << u"@0 <"_s << false;
+        QTest::newRow("an undo") << u"'x' u"_s << true;
+        QTest::newRow("nothing to redo") << u"r"_s << false;
+    }
+    void changedClosesEachOperation()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, changes);
+        ui::EditModel model;
+        model.setText(u"one two"_s);
+        model.setCursorPosition(3);
+        QStringList heard;
+        connect(&model, &ui::EditModel::textChanged, this, [&] { heard << u"text"_s; });
+        connect(&model, &ui::EditModel::cursorPositionChanged, this, [&] { heard << u"caret"_s; });
+        connect(&model, &ui::EditModel::selectionChanged, this, [&] { heard << u"selection"_s; });
+        connect(&model, &ui::EditModel::changed, this, [&] { heard << u"changed"_s; });
+        const QStringList steps = script.split(u' ');
+        for (const QString& step : steps) {
+            heard.clear();
+            Run(model, step);
+            const bool last = &step == &steps.back();
+            if (!last)
+                continue;
+            QCOMPARE(heard.count(u"changed"_s), changes ? 1 : 0);
+            QCOMPARE(heard.isEmpty(), !changes);
+            if (changes)
+                QCOMPARE(heard.last(), u"changed"_s);
+        }
+    }
+
     // Where Ctrl+Right stops, and then Ctrl+Left from the end: Japanese, with no
     // spaces, is cut at its punctuation and where the script changes; elsewhere as
     // Qt's line edit cuts.

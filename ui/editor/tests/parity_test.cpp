@@ -10,14 +10,15 @@
 //
 // A script is a list of gestures:
 //   'text'            typed key by key
-//   Ctrl+Left, Home   keys; Undo, Redo, SelectAll, Copy, Cut, Paste, DeleteCompleteLine
-//                     press the platform's own keys for them
+//   Ctrl+Left, Home   keys; Undo, Redo, SelectAll, Copy, Cut, Paste, DeleteCompleteLine,
+//                     DeleteEndOfLine press the platform's own keys for them
 //   @5  #1,3          caret to 5; select 3 characters from 1 (as the program does)
 //   click@5  shift+click@5  dclick@5  middle@5  press@5  move@5  release@5
 //                     (a double click leaves the button down, as the second press does)
 //                     the mouse at character position 5, mapped to x through the field's
 //                     own caret rectangle; < and > stand 20 pixels beyond its left and
 //                     right ends
+//   drop:'text'@5     text dragged in from elsewhere, over 5 and dropped there
 //   commit:'text'     what an input method commits
 //   replace:'text',S,L  ... in place of L characters from S, counted from the caret
 //   compose:'text'    what it composes, with no attributes
@@ -29,7 +30,9 @@
 //   menu:N            the Nth entry of the context menu, as QLineEdit orders them
 
 #include <QtCore/QHash>
+#include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
+#include <QtGui/QDropEvent>
 #include <QtGui/QInputMethodEvent>
 #include <QtGui/QTextCharFormat>
 #include <QtTest/QSignalSpy>
@@ -154,6 +157,7 @@ QKeySequence KeysOf(const QString& name)
         {u"Cut"_s, QKeySequence::Cut},
         {u"Paste"_s, QKeySequence::Paste},
         {u"DeleteCompleteLine"_s, QKeySequence::DeleteCompleteLine},
+        {u"DeleteEndOfLine"_s, QKeySequence::DeleteEndOfLine},
     };
     if (const auto found = standard.find(name); found != standard.end())
         return QKeySequence::keyBindings(*found).value(0);
@@ -284,6 +288,17 @@ private:
             field_->clearFocus();
         } else if (gesture == u"tab"_s) {
             field_->setFocus(Qt::TabFocusReason);
+        } else if (gesture.startsWith(u"drop:"_s)) {
+            QMimeData data;
+            data.setText(Quoted(gesture));
+            const QPoint at = At(gesture.mid(gesture.lastIndexOf(u'@') + 1));
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(field_, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(field_, &move);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(field_, &drop);
+            QVERIFY2(drop.isAccepted(), qPrintable(gesture));
         } else if (gesture.startsWith(u"menu:"_s)) {
             const std::unique_ptr<QMenu> menu(field_->createStandardContextMenu());
             QAction* entry = menu->actions().value(gesture.mid(5).toInt());
@@ -383,6 +398,8 @@ private slots:
             {"ctrl+backspace, then typing, undone at once", u"abc def"_s,
              u"End Ctrl+Backspace 'x' 'y' Undo Redo"_s},
             {"delete the whole line", u"abc def"_s, u"@3 DeleteCompleteLine Undo"_s},
+            {"delete to the end of the line", u"abc def"_s,
+             u"#1,3 DeleteEndOfLine Undo End Paste"_s},
             // Qt 6.4 took the selection and a word beyond it; 6.8 takes only the selection.
             {"ctrl+backspace over a selection", u"abc def"_s, u"#1,5 Ctrl+Backspace Undo"_s,
              QT_VERSION_CHECK(6, 8, 0)},
@@ -452,6 +469,7 @@ private slots:
              u"#0,5 middle@8 Undo"_s},
             {"click in a scrolled text", lorem, u"End click@195 'x' click@>"_s},
             {"click, then undo", u"abc"_s, u"End 'de' click@1 'x' Undo Undo"_s},
+            {"text dropped in", u"alpha beta"_s, u"#0,2 drop:'もこ'@6 Undo drop:'x y'@10"_s},
             // The X11 selection and the clipboard.
             {"keys select into PRIMARY", u"alpha beta"_s,
              u"Shift+Right SelectAll Left Shift+End Copy"_s},
