@@ -1,15 +1,26 @@
 #include <QtWidgets/QApplication>
 
+#include <iostream>
+#include <string_view>
+#include <vector>
+
 #include "application.h"
+#include "commandline.h"
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
 #include "formslot.h"
+#include "startup.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    ui::PrepareApplication(app);
+    const ui::CommandLine commandLine =
+        ui::ParseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+    if (commandLine.action != ui::CommandLine::Action::Run)
+        return ui::Answer(commandLine, std::cout, std::cerr);
+
+    const auto app = ui::StartToolkit(argc, argv, commandLine.platform);
+    ui::PrepareApplication(*app);
 
     ui::FormSlot<windows::Form2> form2;
     ui::FormSlot<windows::Form3> form3;

@@ -1,3 +1,13 @@
+# From Qt 6.7 the QTRY_* macros take their timeout as std::chrono and narrow its count
+# to int inside their expansion, which lands in the test's own code. Only a flag on the
+# sources comes after the one moko_warnings gives the target, and only the tests need
+# it: the program keeps -Wconversion.
+function(moko_allow_qtry_narrowing)
+    if(Qt6_VERSION VERSION_GREATER_EQUAL 6.7)
+        set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -Wno-conversion)
+    endif()
+endfunction()
+
 # moko_add_widget_test(NAME SOURCES src... LIBRARIES lib...)
 # A Qt Test executable run under the offscreen platform, with a pinned locale and a
 # private home so that no test depends on, or writes to, the developer's desktop.
@@ -8,13 +18,7 @@ function(moko_add_widget_test name)
     endif()
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} Qt6::Test moko_warnings)
-    # From Qt 6.7 the QTRY_* macros take their timeout as std::chrono and narrow its
-    # count to int inside their expansion, which lands in the test's own code. Only a
-    # flag on the sources comes after the one moko_warnings gives the target, and only
-    # the tests need it: the program keeps -Wconversion.
-    if(Qt6_VERSION VERSION_GREATER_EQUAL 6.7)
-        set_property(SOURCE ${arg_SOURCES} APPEND PROPERTY COMPILE_OPTIONS -Wno-conversion)
-    endif()
+    moko_allow_qtry_narrowing(${arg_SOURCES})
     add_test(NAME ${name} COMMAND ${name})
     set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}-home)
     file(MAKE_DIRECTORY ${home})
@@ -51,10 +55,7 @@ function(moko_add_accessible_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} Qt6::Test moko_warnings)
-    # QTRY_* on Qt 6.7 and later, as in moko_add_widget_test.
-    if(Qt6_VERSION VERSION_GREATER_EQUAL 6.7)
-        set_property(SOURCE ${arg_SOURCES} APPEND PROPERTY COMPILE_OPTIONS -Wno-conversion)
-    endif()
+    moko_allow_qtry_narrowing(${arg_SOURCES})
     add_test(NAME ${name}
              COMMAND ${MOKO_E2E_PYTHON} ${PROJECT_SOURCE_DIR}/tests/e2e/with_accessibility.py
                      --work ${CMAKE_CURRENT_BINARY_DIR}/${name}-desktop --timeout 100

@@ -4,13 +4,15 @@
 # What building the program needs.
 MOKO_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev)
 # What running it needs beyond the toolkit: the Japanese face and the toolkit's own
-# Japanese texts, and xdpyinfo to tell whether there is a display at all.
-MOKO_RUN_PACKAGES=(fonts-ipafont-gothic qt6-translations-l10n x11-utils)
-# What the tests need: a private X display with a window manager, tools that act and
-# read as a user and another program would, a browser, and the packaging checks; a
-# screen reader's view through AT-SPI on private buses, and a real Japanese input method.
-MOKO_TEST_PACKAGES=(xvfb openbox xdotool xclip wmctrl imagemagick chromium python3
-    desktop-file-utils appstream dpkg-dev file
+# Japanese texts, the toolkit's Wayland platform (without it Qt warns on every start
+# and runs through XWayland), and xdpyinfo to tell whether there is a display at all.
+MOKO_RUN_PACKAGES=(fonts-ipafont-gothic qt6-translations-l10n qt6-wayland x11-utils)
+# What the tests need: a private X display with a window manager, a Wayland compositor
+# to nest in it, tools that act and read as a user and another program would, a
+# browser, and the packaging checks; a screen reader's view through AT-SPI on private
+# buses, and a real Japanese input method.
+MOKO_TEST_PACKAGES=(xvfb openbox weston xdotool xclip wl-clipboard wmctrl imagemagick
+    chromium python3 desktop-file-utils appstream dpkg-dev file
     dbus at-spi2-core python3-pyatspi
     fcitx5 fcitx5-mozc fcitx5-frontend-qt6 fcitx5-modules)
 # The test and benchmark frameworks.

@@ -21,6 +21,9 @@ void Form::Show()
 {
     if (!IsLoaded())
         Load();
+    // A Wayland client cannot un-minimise or raise its own window: Qt lets those
+    // requests go without a word there, and activateWindow() brings the window forward
+    // only where the compositor offers xdg-activation. The same calls serve X11.
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     if (isVisible())

@@ -13,6 +13,7 @@ import html
 import os
 import re
 import select
+import shlex
 import shutil
 import signal
 import subprocess
@@ -34,6 +35,9 @@ TOOLS = {
     "xwininfo": "x11-utils",
     "import": "imagemagick",
     "chromium": "chromium",
+    "weston": "weston",
+    "weston-debug": "weston",
+    "wl-paste": "wl-clipboard",
 }
 
 # Window captions.
@@ -63,6 +67,7 @@ FONT = {
     "Option12": (3120, 1560, 255, 255),  # custom colour
     "Label9": (3480, 1560, 375, 255),  # in front of the custom swatch Shape6
     "Shape6": (3480, 1560, 375, 255),
+    "Picture1": (240, 2400, 4215, 975),  # the preview frame
     "Command1": (240, 3960, 4215, 225),  # copy
 }
 LINK = {
@@ -133,10 +138,12 @@ class Image:
 
 
 class Desktop:
-    """A private Xvfb with openbox. Use as a context manager."""
+    """A private Xvfb with openbox, or without a window manager when told so. Use as a
+    context manager."""
 
-    def __init__(self, work_dir):
+    def __init__(self, work_dir, window_manager=True):
         self.work_dir = Path(work_dir)
+        self.window_manager = window_manager
         self.processes = []  # (name, Popen), in the order started
         self.env = None
         self.display = None
@@ -149,7 +156,8 @@ class Desktop:
         self.work_dir.mkdir(parents=True, exist_ok=True)
         try:
             self._start_x()
-            self._start_window_manager()
+            if self.window_manager:
+                self._start_window_manager()
         except BaseException:
             self.stop()
             raise
@@ -178,8 +186,10 @@ class Desktop:
         try:
             self.start(
                 "Xvfb",
+                # Without -noreset the server resets whenever its last client leaves,
+                # and drops every connection still being set up at that moment.
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                 "-dpi", "96", "-nolisten", "tcp"],
+                 "-dpi", "96", "-nolisten", "tcp", "-noreset"],
                 env=dict(os.environ),
                 stdout=log,
                 stderr=log,
@@ -212,15 +222,24 @@ class Desktop:
         self.env = env
 
     def _start_window_manager(self):
+        # openbox names itself on the display long before it handles events, and a window
+        # mapped in between may stay unmanaged. It runs its --startup command right before
+        # its main loop: nothing else starts until that command has left its mark.
+        ready = self.work_dir / "openbox-ready"
+        ready.unlink(missing_ok=True)
         log = open(self.work_dir / "openbox.log", "wb")
-        self.start("openbox", ["openbox", "--sm-disable"], stdout=log, stderr=log)
+        openbox = self.start("openbox", ["openbox", "--sm-disable", "--startup",
+                                         "touch " + shlex.quote(str(ready))],
+                             stdout=log, stderr=log)
         log.close()
 
-        def answers():
-            result = subprocess.run(["wmctrl", "-m"], env=self.env, capture_output=True, timeout=5)
-            return result.returncode == 0 and b"Openbox" in result.stdout
+        def started():
+            if openbox.poll() is not None:
+                raise ProgramEnded(f"openbox ended with status {openbox.returncode}; "
+                                   f"see {self.work_dir / 'openbox.log'}")
+            return ready.exists()
 
-        poll("the window manager to answer wmctrl -m", answers, timeout=15, interval=0.1)
+        poll("openbox to enter its main loop", started, timeout=15)
 
     def stop(self):
         """Stops, newest first, every process this desktop started and that still runs."""
@@ -558,7 +577,7 @@ def render_in_chromium(page, work_dir, timeout=90):
     return html.unescape(match[1])
 
 
-def main(road, description):
+def main(road, description, window_manager=True):
     """Runs road(desktop, args) on a private desktop and reports the outcome. On a failure
     it saves a screenshot of the whole screen and says where it is."""
     parser = argparse.ArgumentParser(description=description)
@@ -581,7 +600,7 @@ def main(road, description):
     signal.signal(signal.SIGTERM, terminated)
     signal.alarm(int(args.timeout))
     try:
-        with Desktop(work) as desktop:
+        with Desktop(work, window_manager) as desktop:
             try:
                 road(desktop, args)
             except BaseException:

@@ -6,7 +6,6 @@ a different one for each button and the same each time the pointer comes back.
 """
 
 import sys
-import time
 
 import desktop as d
 
@@ -50,15 +49,30 @@ def road(desktop, args):
                     lambda pixels, ink: has_text(pixels, ink) and pixels != link)
     d.check("the END description differs from the FONT one", end != font)
 
-    # The title band and the instruction frame take the pointer and change nothing. A
-    # change would come with the next few events; give it a moment, then look.
+    # The title band and the instruction frame take the pointer and change nothing. To
+    # know that the program has handled the move, a Tab follows it and puts the focus on
+    # FONT: the program takes events in order and draws what they changed together, so
+    # once FONT shows the focus, a line changed by the move would show too. Shift+Tab
+    # gives the focus back to the frame.
+    def font_button():
+        left, top, width, height = menu.rect("Command1")
+        return menu.capture().crop(left, top, width, height)
+
+    menu.move_to(menu.point("bare"))
+    line_when("the line to empty over the bare window again", is_empty)
+    plain = font_button()  # neither under the pointer nor focused
     menu.move_to(menu.point("Command1"))
     line_when("the FONT description again", lambda pixels, ink: pixels == font)
+    under_pointer = font_button()
     for control in ("Label2", "Picture1"):
         menu.move_to(menu.point(control, 0.8))
-        time.sleep(0.3)
+        desktop.key("Tab")
+        d.poll(f"FONT to show the focus after the move over {control}",
+               lambda: font_button() not in (plain, under_pointer), timeout=5)
         d.check(f"the description line still shows the FONT text over {control}",
                 menu.ink("Text1")[0] == font)
+        desktop.key("shift+Tab")
+        d.poll("the focus to go back to the frame", lambda: font_button() == plain, timeout=5)
 
     # The line itself is disabled: the pointer over it is the bare window's, which empties it.
     menu.move_to(menu.point("Text1"))

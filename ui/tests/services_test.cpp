@@ -230,7 +230,7 @@ private slots:
                     [&, id = id] { firings.append({id, clock.nsecsElapsed()}); });
         }
         first.SetEnabled(true);
-        QTest::qWait(7);  // started at different moments
+        QTRY_VERIFY(!firings.isEmpty());  // started at different moments
         second.SetEnabled(true);
         QTRY_VERIFY(firings.size() >= 20);
         first.SetEnabled(false);

@@ -116,7 +116,7 @@ private slots:
         // Out past END in one jump: the window system reports only that it left.
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(menu->windowHandle(), &leave);
-        QTest::qWait(20);
+        QVERIFY(testing_support::DeliverPostedEvents(menu.get()));
         QCOMPARE(line()->text(), kEndText);
     }
 
@@ -157,20 +157,25 @@ private slots:
         windows::Form3* link = form3->IfMade();
         QVERIFY(link);
 
-        // The program runs in its event loop until its last window has closed.
+        // The program runs in its event loop until its last window has closed. After END
+        // the loop turns once more before the LINK window is typed into, and the tag is
+        // read on the tick that the typing wakes: had END ended the program, the loop
+        // would have stopped before either.
+        auto* linkTimer = Find<ui::IntervalTimer>(link, "Timer1");
+        QVERIFY(linkTimer);
         QString tagAfterEnd;
         QTimer::singleShot(0, this, [&] {
             if (closeBox)
                 menu->windowHandle()->close();
             else
                 Press("Command3");
-        });
-        QTimer::singleShot(50, this, [&] {
-            testing_support::Type(Find<ui::TextBox>(link, "txtmoji"), u"still"_s);
-        });
-        QTimer::singleShot(100, this, [&] {
-            tagAfterEnd = Find<ui::TextBox>(link, "Text3")->text();
-            link->windowHandle()->close();
+            QTimer::singleShot(0, this, [&] {
+                connect(linkTimer, &ui::IntervalTimer::Timer, this, [&] {
+                    tagAfterEnd = Find<ui::TextBox>(link, "Text3")->text();
+                    link->windowHandle()->close();
+                }, Qt::SingleShotConnection);
+                testing_support::Type(Find<ui::TextBox>(link, "txtmoji"), u"still"_s);
+            });
         });
         QTimer giveUp;
         giveUp.setSingleShot(true);
@@ -212,8 +217,9 @@ private slots:
 
     void resizingMovesNothing()
     {
+        const QSize designed = menu->size();
         menu->showMaximized();
-        QTest::qWait(20);
+        QTRY_VERIFY(menu->size() != designed);
         QCOMPARE(Find<QWidget>(menu.get(), "Command3")->geometry(),
                  ui::ToPixels({2640, 840, 735, 375}));
         QCOMPARE(Find<QWidget>(menu.get(), "Label2")->geometry(),

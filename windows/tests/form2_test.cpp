@@ -522,8 +522,9 @@ private slots:
     {
         const QRect before = txtmoji()->geometry();
         form->resize(800, 600);
+        const QSize resized = form->size();
         form->showMaximized();
-        QTest::qWait(20);
+        QTRY_VERIFY(form->size() != resized);
         QCOMPARE(txtmoji()->geometry(), before);
         QCOMPARE(Get<QWidget>("Command1")->geometry(), ui::ToPixels({240, 3960, 4215, 225}));
     }

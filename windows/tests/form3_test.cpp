@@ -257,8 +257,9 @@ private slots:
 
     void resizingMovesNothing()
     {
+        const QSize designed = form->size();
         form->showMaximized();
-        QTest::qWait(20);
+        QTRY_VERIFY(form->size() != designed);
         QCOMPARE(Get<QWidget>("Command2")->geometry(), ui::ToPixels({120, 2880, 4455, 255}));
         QCOMPARE(Get<QWidget>("Label1")->geometry(), ui::ToPixels({-2160, 120, 7815, 255}));
     }

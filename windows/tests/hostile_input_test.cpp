@@ -31,6 +31,7 @@
 #include "controls.h"
 #include "form2.h"
 #include "form3.h"
+#include "support.h"
 
 using namespace Qt::StringLiterals;
 
@@ -443,7 +444,8 @@ private slots:
         }
         const QPoint middle = preview->mapTo(form.get(), preview->rect().center());
         QTest::mouseDClick(screen, Qt::LeftButton, {}, middle);
-        QTest::qWait(50);
+        // Whatever the clicks left for the event loop is delivered before a call queued now.
+        QVERIFY(testing_support::DeliverPostedEvents(form.get()));
         QVERIFY(!form->grab().isNull());
 
         QCOMPARE(recorder.opened, QList<QUrl>());

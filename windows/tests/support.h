@@ -84,6 +84,16 @@ template <typename Change>
     return ticks.First();
 }
 
+// Waits until the event loop has delivered every event posted before this call: a
+// queued call posted now runs after all of them.
+[[nodiscard]] inline bool DeliverPostedEvents(QObject* context)
+{
+    bool delivered = false;
+    QMetaObject::invokeMethod(
+        context, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&delivered] { return delivered; });
+}
+
 // Double-clicks `target` and returns the colour chooser that it opened, or nullptr.
 inline QColorDialog* OpenChooser(QWidget* target)
 {

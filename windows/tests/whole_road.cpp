@@ -164,7 +164,6 @@ void Road(windows::Form1& menu, ui::FormSlot<windows::Form2>& form2,
         Expect(false, "LINK opens the LINK window");
 
     Click(Find<QWidget>(&menu, "Command3"));
-    QTest::qWait(10);
     const auto windows = QApplication::topLevelWidgets();
     Expect(std::none_of(windows.cbegin(), windows.cend(),
                         [](const QWidget* window) { return window->isVisible(); }),

@@ -1,0 +1,108 @@
+"""The program as a native Wayland client, on weston nested in a private X display.
+
+It runs with QT_QPA_PLATFORM=wayland and no DISPLAY, so there is no X display for it to
+fall back on. The keyboard opens FONT from the menu: the menu opens with the focus on its
+frame, Tab reaches FONT and Space presses it. FONT pressed again while its window is
+open asks for a raise and an activation, which a Wayland client cannot have without
+xdg-activation (weston offers none): the program must go on as before. Typed text, red
+and the copy button put the tag where wl-paste reads it. The colour chooser opens and
+a cancel turns the custom swatch black. Through all of it the program prints nothing.
+"""
+
+import sys
+
+import desktop as d
+import weston as w
+
+TEXT = "Hello"
+TAG = f'<FONT size="2" color="red">{TEXT}</FONT>'
+
+
+def ink(pixels):
+    """How many pixels stand out from the most common colour: text drawn there, or none."""
+    background = max(set(pixels), key=pixels.count)
+    return sum(1 for p in pixels if sum(abs(a - b) for a, b in zip(p, background)) > 60)
+
+
+def red(pixels):
+    return sum(1 for r, g, b in pixels if r > 180 and g < 90 and b < 90)
+
+
+def switch_to(weston, app, window):
+    """Brings the program's other window to the front with weston's window switcher."""
+
+    def in_front():
+        front = weston.front(app.process.pid)
+        return front is not None and front.title == window.toplevel.title
+
+    weston.key("super+Tab")
+    d.poll(f"the {window.what} window to come to the front", in_front, timeout=5)
+
+
+def road(desktop, args):
+    with w.Weston(desktop) as weston:
+        app = w.Client(weston, [args.app], "mokopalette")
+        menu = app.wait_window(d.MENU_CAPTION, d.MENU_SIZE, d.MENU, "menu")
+        d.check_equal("the menu's client size", menu.client_size(), menu.designed_size())
+        weston.park_pointer()
+
+        # The keyboard alone opens FONT, which weston brings to the front with the focus.
+        weston.key("Tab", "space")
+        font = app.wait_window(d.FONT_CAPTION, d.FONT_SIZE, d.FONT, "FONT")
+        d.check_equal("the FONT window's client size", font.client_size(),
+                      font.designed_size())
+
+        # FONT again, with its window open behind the menu. The pointer over END follows
+        # the key in the program's queue: once the line shows END's text, the program has
+        # handled the press.
+        switch_to(weston, app, menu)
+        weston.key("space")
+        menu.hover("Command3")
+        d.poll("the END description after FONT was pressed again",
+               lambda: ink(menu.pixels("Text1", 3)) > 20, timeout=5)
+        app.expect_running()
+        d.check("the FONT window is still the one FONT window", [
+            window.title for window in weston.toplevels() if window.pid == app.process.pid
+        ].count(d.FONT_CAPTION) == 1)
+        weston.park_pointer()
+        if weston.front(app.process.pid).title != d.FONT_CAPTION:
+            switch_to(weston, app, font)
+
+        # The text goes to txtmoji, where the focus is; red is the button above black.
+        # Once the preview shows red, a tick has read the text typed before it.
+        weston.type(TEXT)
+        weston.key("Tab", "Up")
+        d.poll("the preview to show the text in red",
+               lambda: red(font.pixels("Picture1", 3)) > 20, timeout=5)
+
+        # Three Tabs reach the copy button; the Tab after Space takes the focus on to
+        # txtmoji, so once the button shows no focus the press has been handled.
+        unfocused = font.pixels("Command1")
+        weston.key("Tab", "Tab", "Tab")
+        d.poll("the copy button to show the focus",
+               lambda: font.pixels("Command1") != unfocused, timeout=5)
+        weston.key("space", "Tab")
+        d.poll("the focus to leave the copy button",
+               lambda: font.pixels("Command1") == unfocused, timeout=5)
+        copied = d.poll("the tag on the Wayland clipboard",
+                        lambda: weston.read_clipboard() or None, timeout=5)
+        d.check_equal("the tag that wl-paste reads", copied, TAG)
+
+        # The chooser opens in front; a cancel before any accepted colour gives black.
+        font.double_click("Label9")
+        app.wait_window(d.CHOOSER_CAPTION, (0, 0), {}, "colour chooser")
+        weston.park_pointer()
+        weston.key("Escape")
+        app.wait_window(d.FONT_CAPTION, d.FONT_SIZE, d.FONT, "FONT after the chooser")
+        d.poll("the custom swatch to turn black",
+               lambda: set(font.pixels("Shape6", 3)) == {(0, 0, 0)}, timeout=5)
+        # The text, which the Tab selected, has lived through the focus going to wl-paste
+        # and the chooser and coming back.
+        d.check("the preview still shows the text in red", red(font.pixels("Picture1", 3)) > 20)
+
+        app.expect_running()
+        d.check_equal("what the program printed", app.output(), "")
+
+
+if __name__ == "__main__":
+    sys.exit(d.main(road, __doc__, window_manager=False))
