@@ -8,7 +8,7 @@
 #include <QtWidgets/QApplication>
 
 #include "accessibility.h"
-#include "fonts.h"
+#include "ui/conversions/fonts.h"
 #include "icon_pixels.h"
 
 using namespace Qt::StringLiterals;

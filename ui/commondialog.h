@@ -3,7 +3,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
-#include "colors.h"
+#include "ui/conversions/colors.h"
 
 class QColorDialog;
 

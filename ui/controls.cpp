@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "text.h"
+#include "ui/conversions/text.h"
 #include "textannouncer.h"
-#include "twips.h"
+#include "ui/conversions/twips.h"
 
 namespace ui {
 

@@ -11,8 +11,8 @@
 
 #include <memory>
 
-#include "colors.h"
-#include "fonts.h"
+#include "ui/conversions/colors.h"
+#include "ui/conversions/fonts.h"
 #include "intervaltimer.h"
 #include "ui/editor/lineedit.h"
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "twips.h"
+#include "ui/conversions/twips.h"
 
 namespace ui {
 

@@ -3,8 +3,8 @@
 #include "clipboard.h"
 #include "commondialog.h"
 #include "controls.h"
-#include "tagtext.h"
-#include "text.h"
+#include "core/tagtext.h"
+#include "ui/conversions/text.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,8 +2,8 @@
 
 #include "clipboard.h"
 #include "controls.h"
-#include "tagtext.h"
-#include "text.h"
+#include "core/tagtext.h"
+#include "ui/conversions/text.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "ui/editor/boundaries.h"
-#include "ui/text.h"
+#include "ui/conversions/text.h"
 
 namespace ui {
 namespace {

@@ -12,8 +12,8 @@
 #include "form2.h"
 #include "form3.h"
 #include "support.h"
-#include "tagtext.h"
-#include "twips.h"
+#include "core/tagtext.h"
+#include "ui/conversions/twips.h"
 
 using namespace Qt::StringLiterals;
 using testing_support::Find;

@@ -9,7 +9,7 @@
 #include "form3.h"
 #include "formslot.h"
 #include "support.h"
-#include "twips.h"
+#include "ui/conversions/twips.h"
 
 using namespace Qt::StringLiterals;
 using testing_support::Find;

@@ -1,4 +1,4 @@
-#include "colors.h"
+#include "ui/conversions/colors.h"
 
 namespace ui {
 namespace {

@@ -6,7 +6,7 @@
 #include <QtGui/QColor>
 #include <QtGui/QPalette>
 
-#include "tagtext.h"
+#include "core/tagtext.h"
 
 namespace ui {
 

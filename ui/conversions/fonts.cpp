@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "ui/conversions/fonts.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
