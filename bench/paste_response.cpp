@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "application.h"
-#include "clipboard.h"
+#include "ui/services/clipboard.h"
 #include "controls.h"
 #include "form2.h"
 #include "form3.h"

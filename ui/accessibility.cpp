@@ -3,7 +3,7 @@
 #include <QtWidgets/QAccessibleWidget>
 
 #include "controls.h"
-#include "lineeditaccessible.h"
+#include "ui/services/lineeditaccessible.h"
 
 namespace ui {
 namespace {

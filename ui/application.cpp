@@ -9,7 +9,7 @@
 
 #include "accessibility.h"
 #include "ui/conversions/fonts.h"
-#include "icon_pixels.h"
+#include "ui/services/icon_pixels.h"
 
 using namespace Qt::StringLiterals;
 

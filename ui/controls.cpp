@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "ui/conversions/text.h"
-#include "textannouncer.h"
+#include "ui/services/textannouncer.h"
 #include "ui/conversions/twips.h"
 
 namespace ui {

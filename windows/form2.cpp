@@ -1,7 +1,7 @@
 #include "form2.h"
 
-#include "clipboard.h"
-#include "commondialog.h"
+#include "ui/services/clipboard.h"
+#include "ui/services/commondialog.h"
 #include "controls.h"
 #include "core/tagtext.h"
 #include "ui/conversions/text.h"

@@ -1,6 +1,6 @@
 #include "form3.h"
 
-#include "clipboard.h"
+#include "ui/services/clipboard.h"
 #include "controls.h"
 #include "core/tagtext.h"
 #include "ui/conversions/text.h"

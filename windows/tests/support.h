@@ -12,7 +12,7 @@
 
 #include <utility>
 
-#include "clipboard.h"
+#include "ui/services/clipboard.h"
 #include "controls.h"
 
 namespace testing_support {

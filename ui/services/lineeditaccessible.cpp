@@ -1,4 +1,4 @@
-#include "lineeditaccessible.h"
+#include "ui/services/lineeditaccessible.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "textboundaries.h"
+#include "ui/services/textboundaries.h"
 
 #include <QtCore/QTextBoundaryFinder>
 #include <algorithm>

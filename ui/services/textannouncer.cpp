@@ -1,4 +1,4 @@
-#include "textannouncer.h"
+#include "ui/services/textannouncer.h"
 
 #include <QtCore/QString>
 #include <QtGui/QAccessible>

@@ -1,4 +1,4 @@
-#include "commondialog.h"
+#include "ui/services/commondialog.h"
 
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QWidget>

@@ -1,4 +1,4 @@
-#include "clipboard.h"
+#include "ui/services/clipboard.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>

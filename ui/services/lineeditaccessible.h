@@ -9,7 +9,7 @@
 
 #include <QtWidgets/QAccessibleWidget>
 
-#include "textboundaries.h"
+#include "ui/services/textboundaries.h"
 
 namespace ui {
 

@@ -9,7 +9,7 @@
 #include <array>
 
 #include "application.h"
-#include "icon_pixels.h"
+#include "ui/services/icon_pixels.h"
 
 using namespace Qt::StringLiterals;
 
