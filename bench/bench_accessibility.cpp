@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "benchmain.h"
-#include "controls.h"
+#include "ui/controls/textbox.h"
 #include "sampletext.h"
 
 using namespace Qt::StringLiterals;

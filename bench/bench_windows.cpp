@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "benchmain.h"
-#include "controls.h"
+#include "ui/controls/intervaltimer.h"
 #include "form2.h"
 #include "form3.h"
 #include "formslot.h"

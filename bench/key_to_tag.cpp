@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "application.h"
-#include "controls.h"
+#include "ui/controls/textbox.h"
 #include "form2.h"
 #include "form3.h"
 #include "formslot.h"

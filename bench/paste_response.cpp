@@ -19,7 +19,8 @@
 
 #include "application.h"
 #include "ui/services/clipboard.h"
-#include "controls.h"
+#include "ui/controls/commandbutton.h"
+#include "ui/controls/textbox.h"
 #include "form2.h"
 #include "form3.h"
 #include "sampletext.h"

@@ -7,7 +7,7 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 
-#include "accessibility.h"
+#include "ui/controls/accessibility.h"
 #include "ui/conversions/fonts.h"
 #include "ui/services/icon_pixels.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "controls.h"
+#include "ui/controls/intervaltimer.h"
 
 namespace ui {
 

@@ -2,7 +2,10 @@
 
 #include <QtGui/QMouseEvent>
 
-#include "controls.h"
+#include "ui/controls/commandbutton.h"
+#include "ui/controls/label.h"
+#include "ui/controls/picturebox.h"
+#include "ui/controls/textbox.h"
 #include "formslot.h"
 
 using namespace Qt::StringLiterals;

@@ -10,7 +10,8 @@
 #include <memory>
 
 #include "application.h"
-#include "controls.h"
+#include "ui/controls/commandbutton.h"
+#include "ui/controls/textbox.h"
 #include "form.h"
 
 using namespace Qt::StringLiterals;

@@ -6,7 +6,10 @@
 #include <memory>
 
 #include "application.h"
-#include "controls.h"
+#include "ui/controls/commandbutton.h"
+#include "ui/controls/label.h"
+#include "ui/controls/optionbutton.h"
+#include "ui/controls/textbox.h"
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"

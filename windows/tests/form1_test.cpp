@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "application.h"
-#include "controls.h"
+#include "ui/controls/intervaltimer.h"
+#include "ui/controls/label.h"
+#include "ui/controls/textbox.h"
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"

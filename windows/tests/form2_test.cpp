@@ -8,7 +8,12 @@
 #include <memory>
 
 #include "application.h"
-#include "controls.h"
+#include "ui/controls/commandbutton.h"
+#include "ui/controls/intervaltimer.h"
+#include "ui/controls/label.h"
+#include "ui/controls/optionbutton.h"
+#include "ui/controls/shape.h"
+#include "ui/controls/textbox.h"
 #include "form2.h"
 #include "form3.h"
 #include "support.h"

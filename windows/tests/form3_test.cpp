@@ -5,7 +5,8 @@
 #include <memory>
 
 #include "application.h"
-#include "controls.h"
+#include "ui/controls/label.h"
+#include "ui/controls/textbox.h"
 #include "form3.h"
 #include "formslot.h"
 #include "support.h"

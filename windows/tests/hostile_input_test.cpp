@@ -28,7 +28,12 @@
 
 #include "application.h"
 #include "ui/services/clipboard.h"
-#include "controls.h"
+#include "ui/controls/commandbutton.h"
+#include "ui/controls/intervaltimer.h"
+#include "ui/controls/label.h"
+#include "ui/controls/optionbutton.h"
+#include "ui/controls/shape.h"
+#include "ui/controls/textbox.h"
 #include "form2.h"
 #include "form3.h"
 #include "support.h"

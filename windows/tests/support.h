@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "ui/services/clipboard.h"
-#include "controls.h"
+#include "ui/controls/intervaltimer.h"
 
 namespace testing_support {
 

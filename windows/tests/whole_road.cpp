@@ -20,7 +20,8 @@
 #include <cstdio>
 
 #include "application.h"
-#include "controls.h"
+#include "ui/controls/intervaltimer.h"
+#include "ui/controls/textbox.h"
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"

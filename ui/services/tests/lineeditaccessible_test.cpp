@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "application.h"
-#include "controls.h"
+#include "ui/controls/textbox.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "application.h"
-#include "controls.h"
+#include "ui/controls/textbox.h"
 
 using namespace Qt::StringLiterals;
 

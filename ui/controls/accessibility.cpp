@@ -1,8 +1,9 @@
-#include "accessibility.h"
+#include "ui/controls/accessibility.h"
 
 #include <QtWidgets/QAccessibleWidget>
 
-#include "controls.h"
+#include "ui/controls/label.h"
+#include "ui/controls/textbox.h"
 #include "ui/services/lineeditaccessible.h"
 
 namespace ui {

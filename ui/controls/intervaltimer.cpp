@@ -1,4 +1,4 @@
-#include "intervaltimer.h"
+#include "ui/controls/intervaltimer.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimerEvent>

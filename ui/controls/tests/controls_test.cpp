@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "application.h"
-#include "controls.h"
+#include "ui/controls/intervaltimer.h"
+#include "ui/controls/label.h"
+#include "ui/controls/textbox.h"
 
 using namespace Qt::StringLiterals;
 

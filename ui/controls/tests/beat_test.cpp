@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "controls.h"
+#include "ui/controls/intervaltimer.h"
 
 class BeatTest final : public QObject {
     Q_OBJECT
