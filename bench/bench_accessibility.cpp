@@ -10,9 +10,9 @@
 
 #include <memory>
 
-#include "benchmain.h"
+#include "bench/benchmain.h"
+#include "bench/sampletext.h"
 #include "ui/controls/textbox.h"
-#include "sampletext.h"
 
 using namespace Qt::StringLiterals;
 

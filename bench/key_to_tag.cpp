@@ -20,12 +20,12 @@
 #include <optional>
 #include <vector>
 
-#include "application.h"
+#include "bench/sampletext.h"
 #include "ui/controls/textbox.h"
-#include "form2.h"
-#include "form3.h"
-#include "formslot.h"
-#include "sampletext.h"
+#include "ui/form/application.h"
+#include "ui/form/formslot.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
 
 using namespace Qt::StringLiterals;
 using Clock = std::chrono::steady_clock;

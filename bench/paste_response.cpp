@@ -17,13 +17,13 @@
 
 #include <memory>
 
-#include "application.h"
-#include "ui/services/clipboard.h"
+#include "bench/sampletext.h"
 #include "ui/controls/commandbutton.h"
 #include "ui/controls/textbox.h"
-#include "form2.h"
-#include "form3.h"
-#include "sampletext.h"
+#include "ui/form/application.h"
+#include "ui/services/clipboard.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "windows/form1.h"
 
 #include <QtGui/QMouseEvent>
 
@@ -6,7 +6,7 @@
 #include "ui/controls/label.h"
 #include "ui/controls/picturebox.h"
 #include "ui/controls/textbox.h"
-#include "formslot.h"
+#include "ui/form/formslot.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,6 @@
-#include "form2.h"
+#include "windows/form2.h"
 
+#include "core/tagtext.h"
 #include "ui/controls/commandbutton.h"
 #include "ui/controls/intervaltimer.h"
 #include "ui/controls/label.h"
@@ -8,10 +9,9 @@
 #include "ui/controls/picturebox.h"
 #include "ui/controls/shape.h"
 #include "ui/controls/textbox.h"
+#include "ui/conversions/text.h"
 #include "ui/services/clipboard.h"
 #include "ui/services/commondialog.h"
-#include "core/tagtext.h"
-#include "ui/conversions/text.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "form.h"
+#include "ui/form/form.h"
 
 namespace ui {
 class Clipboard;

@@ -1,14 +1,14 @@
-#include "form3.h"
+#include "windows/form3.h"
 
+#include "core/tagtext.h"
 #include "ui/controls/commandbutton.h"
 #include "ui/controls/intervaltimer.h"
 #include "ui/controls/label.h"
 #include "ui/controls/line.h"
 #include "ui/controls/picturebox.h"
 #include "ui/controls/textbox.h"
-#include "ui/services/clipboard.h"
-#include "core/tagtext.h"
 #include "ui/conversions/text.h"
+#include "ui/services/clipboard.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "ui/editor/boundaries.h"
 #include "ui/conversions/text.h"
+#include "ui/editor/boundaries.h"
 
 namespace ui {
 namespace {

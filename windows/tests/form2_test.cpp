@@ -7,18 +7,18 @@
 
 #include <memory>
 
-#include "application.h"
+#include "core/tagtext.h"
 #include "ui/controls/commandbutton.h"
 #include "ui/controls/intervaltimer.h"
 #include "ui/controls/label.h"
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/shape.h"
 #include "ui/controls/textbox.h"
-#include "form2.h"
-#include "form3.h"
-#include "support.h"
-#include "core/tagtext.h"
 #include "ui/conversions/twips.h"
+#include "ui/form/application.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
+#include "windows/tests/support.h"
 
 using namespace Qt::StringLiterals;
 using testing_support::Find;

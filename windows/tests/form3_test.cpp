@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "application.h"
 #include "ui/controls/label.h"
 #include "ui/controls/textbox.h"
-#include "form3.h"
-#include "formslot.h"
-#include "support.h"
 #include "ui/conversions/twips.h"
+#include "ui/form/application.h"
+#include "ui/form/formslot.h"
+#include "windows/form3.h"
+#include "windows/tests/support.h"
 
 using namespace Qt::StringLiterals;
 using testing_support::Find;

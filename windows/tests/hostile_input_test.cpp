@@ -26,17 +26,17 @@
 #include <algorithm>
 #include <memory>
 
-#include "application.h"
-#include "ui/services/clipboard.h"
 #include "ui/controls/commandbutton.h"
 #include "ui/controls/intervaltimer.h"
 #include "ui/controls/label.h"
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/shape.h"
 #include "ui/controls/textbox.h"
-#include "form2.h"
-#include "form3.h"
-#include "support.h"
+#include "ui/form/application.h"
+#include "ui/services/clipboard.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
+#include "windows/tests/support.h"
 
 using namespace Qt::StringLiterals;
 

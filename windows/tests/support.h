@@ -12,8 +12,8 @@
 
 #include <utility>
 
-#include "ui/services/clipboard.h"
 #include "ui/controls/intervaltimer.h"
+#include "ui/services/clipboard.h"
 
 namespace testing_support {
 

@@ -19,13 +19,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "application.h"
 #include "ui/controls/intervaltimer.h"
 #include "ui/controls/textbox.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "formslot.h"
+#include "ui/form/application.h"
+#include "ui/form/formslot.h"
+#include "windows/form1.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "application.h"
 #include "ui/controls/intervaltimer.h"
 #include "ui/controls/label.h"
 #include "ui/controls/textbox.h"
+#include "ui/form/application.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,10 +2,10 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
-#include "application.h"
 #include "ui/conversions/colors.h"
 #include "ui/conversions/fonts.h"
 #include "ui/conversions/twips.h"
+#include "ui/form/application.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "application.h"
+#include "ui/form/application.h"
 #include "ui/services/icon_pixels.h"
 
 using namespace Qt::StringLiterals;

@@ -5,8 +5,8 @@
 #include <QtWidgets/QLineEdit>
 #include <memory>
 
-#include "application.h"
 #include "ui/controls/textbox.h"
+#include "ui/form/application.h"
 
 using namespace Qt::StringLiterals;
 

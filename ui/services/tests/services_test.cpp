@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "application.h"
+#include "ui/form/application.h"
 #include "ui/services/commondialog.h"
 
 using namespace Qt::StringLiterals;

@@ -3,8 +3,8 @@
 #include <QtWidgets/QApplication>
 #include <memory>
 
-#include "application.h"
 #include "ui/controls/textbox.h"
+#include "ui/form/application.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,9 +9,9 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
-#include "application.h"
 #include "ui/editor/lineedit.h"
 #include "ui/editor/tests/support.h"
+#include "ui/form/application.h"
 
 using namespace Qt::StringLiterals;
 using editor_testing::Difference;

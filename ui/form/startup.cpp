@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "ui/form/startup.h"
 
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commandline.h"
+#include "ui/form/commandline.h"
 
 namespace ui {
 namespace {

@@ -9,10 +9,10 @@
 
 #include <memory>
 
-#include "application.h"
 #include "ui/controls/commandbutton.h"
 #include "ui/controls/textbox.h"
-#include "form.h"
+#include "ui/form/application.h"
+#include "ui/form/form.h"
 
 using namespace Qt::StringLiterals;
 

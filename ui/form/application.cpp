@@ -1,4 +1,4 @@
-#include "application.h"
+#include "ui/form/application.h"
 
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QSettings>

@@ -1,4 +1,4 @@
-#include "commandline.h"
+#include "ui/form/commandline.h"
 
 #include <gtest/gtest.h>
 
