@@ -22,6 +22,7 @@
 
 #include "bench/sampletext.h"
 #include "ui/controls/textbox.h"
+#include "ui/editor/lineedit.h"
 #include "ui/form/application.h"
 #include "ui/form/formslot.h"
 #include "windows/form2.h"
@@ -131,12 +132,12 @@ int main(int argc, char* argv[])
         auto* txtmoji = form->findChild<ui::TextBox*>(u"txtmoji"_s);
         if (!txtmoji)
             return 1;
-        txtmoji->setText(text);
-        txtmoji->end(false);
+        txtmoji->SetText(text);
+        txtmoji->Editor().end(false);
     }
     auto* tagField = font.Instance().findChild<ui::TextBox*>(u"Text1"_s);
     if (!tagField)
         return 1;
-    probe->Watch(Painted(tagField));
+    probe->Watch(Painted(&tagField->Editor()));
     return QApplication::exec();
 }

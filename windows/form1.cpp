@@ -31,8 +31,8 @@ void Form1::BuildControls()
     Command3->setAccessibleDescription(u"終了します"_s);
 
     Add(Text1, form, u"Text1"_s, {120, 1320, 3015, 270}, 4);
-    Text1->setEnabled(false);
-    Text1->setAccessibleName(u"説明"_s);
+    Text1->SetEnabled(false);
+    Text1->SetAccessibleName(u"説明"_s);
 
     Add(Command2, form, u"Command2"_s, {1320, 840, 1215, 375}, 3);
     Command2->SetCaption(u"LINK"_s);
@@ -76,7 +76,7 @@ void Form1::mouseMoveEvent(QMouseEvent* event)
 
 void Form1::FormMouseMove()
 {
-    Text1->SetText({});
+    Text1->ShowText({});
 }
 
 void Form1::Command1Click()
@@ -86,7 +86,7 @@ void Form1::Command1Click()
 
 void Form1::Command1MouseMove()
 {
-    Text1->SetText(u"文字の大きさや、色を変更します"_s);
+    Text1->ShowText(u"文字の大きさや、色を変更します"_s);
 }
 
 void Form1::Command2Click()
@@ -96,7 +96,7 @@ void Form1::Command2Click()
 
 void Form1::Command2MouseMove()
 {
-    Text1->SetText(u"他のページ等に、リンクを張ります"_s);
+    Text1->ShowText(u"他のページ等に、リンクを張ります"_s);
 }
 
 void Form1::Command3Click()
@@ -106,7 +106,7 @@ void Form1::Command3Click()
 
 void Form1::Command3MouseMove()
 {
-    Text1->SetText(u"終了します"_s);
+    Text1->ShowText(u"終了します"_s);
 }
 
 }  // namespace windows

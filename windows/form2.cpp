@@ -40,11 +40,11 @@ void Form2::BuildControls()
     Add(Text2, form, u"Text2"_s, {120, 2040, 180, 270}, 24);
     Text2->SetText(u"\""_s);
     Text2->SetFont({9});
-    Text2->setVisible(false);
+    Text2->SetVisible(false);
 
     Add(Text1, form, u"Text1"_s, {240, 3600, 4215, 270}, 22);
     Text1->SetFont({9});
-    Text1->setAccessibleName(u"作成したタグ"_s);
+    Text1->SetAccessibleName(u"作成したタグ"_s);
 
     AddHidden(CommonDialog1, u"CommonDialog1"_s);
 
@@ -91,7 +91,7 @@ void Form2::BuildControls()
 
     Add(txtmoji, form, u"txtmoji"_s, {1320, 480, 3255, 270}, 3);
     txtmoji->SetFont({9});
-    txtmoji->setAccessibleName(u"表示する文字"_s);
+    txtmoji->SetAccessibleName(u"表示する文字"_s);
 
     Add(Option7, form, u"Option7"_s, {1320, 1200, 255, 255}, 11);
     Option7->SetCaption(u"Option7"_s);
@@ -189,7 +189,7 @@ void Form2::BuildControls()
         connect(OptionNumber(row.option), &ui::OptionButton::toggled, this, &Form2::NoteChange);
     connect(Shape6, &ui::Shape::FillColorChanged, this, &Form2::NoteChange);
     for (ui::TextBox* field : {txtmoji, Text2, Text1})
-        connect(&field->model(), &ui::EditModel::textChanged, this, &Form2::NoteChange);
+        connect(field, &ui::TextBox::Change, this, &Form2::NoteChange);
     changed_ = true;  // the window has just been loaded
     Timer1->SetEnabled(true);
 }
@@ -240,7 +240,7 @@ void Form2::Timer1Timer()
     strTag = ui::ToQString(
         core::BuildFontTag(ui::View(text), lngSize, strColor, ui::View(Text2->Text())));
     Label7->SetCaption(text);
-    Text1->SetText(strTag);
+    Text1->ShowText(strTag);
     // The tag field has just announced the tick's own write.
     changed_ = false;
 }

@@ -33,11 +33,11 @@ void Form3::BuildControls()
     Command2->SetCaption(u"作成したタグを、クリップボードにコピー"_s);
 
     Add(Text3, form, u"Text3"_s, {120, 2520, 4455, 270}, 11);
-    Text3->setAccessibleName(u"作成したタグ"_s);
+    Text3->SetAccessibleName(u"作成したタグ"_s);
 
     Add(Text2, form, u"Text2"_s, {120, 1200, 150, 270}, 9);
     Text2->SetText(u"\""_s);
-    Text2->setVisible(false);
+    Text2->SetVisible(false);
 
     AddHidden(Timer1, u"Timer1"_s);
     Timer1->SetInterval(5);
@@ -55,10 +55,10 @@ void Form3::BuildControls()
 
     Add(Text1, form, u"Text1"_s, {1320, 840, 3255, 270}, 5);
     Text1->SetText(u"http://"_s);
-    Text1->setAccessibleName(u"リンク先"_s);
+    Text1->SetAccessibleName(u"リンク先"_s);
 
     Add(txtmoji, form, u"txtmoji"_s, {1320, 480, 3255, 270}, 2);
-    txtmoji->setAccessibleName(u"表示する文字"_s);
+    txtmoji->SetAccessibleName(u"表示する文字"_s);
 
     Add(Label6, form, u"Label6"_s, {0, 2280, 1215, 255}, 10);
     Label6->SetCaption(u"作成したタグ"_s);
@@ -97,7 +97,7 @@ void Form3::BuildControls()
     // The fields the tick reads announce their changes; so does the tag field, whose
     // hand edits the next tick replaces.
     for (ui::TextBox* field : {txtmoji, Text1, Text3})
-        connect(&field->model(), &ui::EditModel::textChanged, this, &Form3::NoteChange);
+        connect(field, &ui::TextBox::Change, this, &Form3::NoteChange);
     changed_ = true;  // the window has just been loaded
     Timer1->SetEnabled(true);
 }
@@ -121,7 +121,7 @@ void Form3::Timer1Timer()
     Label5->SetCaption(txtmoji->Text());
     strTag = ui::ToQString(core::BuildLinkTag(ui::View(txtmoji->Text()), ui::View(Text1->Text()),
                                               ui::View(strQuote)));
-    Text3->SetText(strTag);
+    Text3->ShowText(strTag);
     // The tag field has just announced the tick's own write.
     changed_ = false;
 }

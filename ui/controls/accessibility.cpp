@@ -3,7 +3,7 @@
 #include <QtWidgets/QAccessibleWidget>
 
 #include "ui/controls/label.h"
-#include "ui/controls/textbox.h"
+#include "ui/editor/lineedit.h"
 #include "ui/services/lineeditaccessible.h"
 
 namespace ui {
@@ -29,7 +29,7 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object)
 {
     if (auto* label = qobject_cast<Label*>(object))
         return new LabelAccessible(label);
-    if (auto* field = qobject_cast<TextBox*>(object))
+    if (auto* field = qobject_cast<LineEdit*>(object))
         return new LineEditAccessible(field);
     return nullptr;
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "ui/controls/intervaltimer.h"
+#include "ui/controls/textbox.h"
+#include "ui/editor/lineedit.h"
 
 namespace ui {
 
@@ -35,6 +37,15 @@ void Form::Show()
 void Form::Unload()
 {
     close();
+}
+
+TextBox* Form::Add(TextBox*& member, QWidget* parent, const QString& name, const TwipRect& rect,
+                  int tabIndex)
+{
+    member = new TextBox(parent);
+    member->setObjectName(name);
+    Register(&member->Editor(), name, rect, tabIndex, [&member] { member = nullptr; });
+    return member;
 }
 
 void Form::closeEvent(QCloseEvent* event)

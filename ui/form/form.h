@@ -15,6 +15,8 @@
 
 namespace ui {
 
+class TextBox;
+
 class Form : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Form)
@@ -52,6 +54,11 @@ protected:
         Register(member, name, rect, tabIndex, [&member] { member = nullptr; });
         return member;
     }
+
+    // A text box stands on the window as its editor: the editor takes the name, the
+    // place and the tab index, and the text box the name as well.
+    TextBox* Add(TextBox*& member, QWidget* parent, const QString& name, const TwipRect& rect,
+                 int tabIndex);
 
     // Makes a control that has no place on the screen (a timer, a dialog).
     template <class Control>

@@ -17,6 +17,7 @@
 #include "windows/tests/support.h"
 
 using namespace Qt::StringLiterals;
+using testing_support::EditorOf;
 using testing_support::Find;
 
 // What a screen reader is told about each control a person operates, read through Qt's
@@ -119,7 +120,7 @@ private slots:
 
     void fieldsReadAsEditableTextWithTheirValue()
     {
-        auto* field = Find<ui::TextBox>(&form3.Instance(), "Text1");
+        auto* field = EditorOf(&form3.Instance(), "Text1");
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
         QCOMPARE(face->role(), QAccessible::EditableText);
         QVERIFY(face->state().editable);
@@ -143,10 +144,10 @@ private slots:
         QFETCH(QString, tagField);
         QFETCH(QString, typed);
         QFETCH(QString, tag);
-        auto* text = Find<ui::TextBox>(Window(window), "txtmoji");
+        auto* text = EditorOf(Window(window), "txtmoji");
         const auto emptied = qScopeGuard([text] { text->clear(); });
         testing_support::Type(text, typed);
-        auto* field = Find<ui::TextBox>(Window(window), qPrintable(tagField));
+        auto* field = EditorOf(Window(window), qPrintable(tagField));
         QAccessibleTextInterface* face =
             QAccessible::queryAccessibleInterface(field)->textInterface();
         QVERIFY(face);
@@ -155,7 +156,7 @@ private slots:
 
     void previewValueIsTheTypedText()
     {
-        testing_support::Type(Find<ui::TextBox>(&form3.Instance(), "txtmoji"), u"top"_s);
+        testing_support::Type(EditorOf(&form3.Instance(), "txtmoji"), u"top"_s);
         auto* preview = Find<ui::Label>(&form3.Instance(), "Label5");
         QTRY_COMPARE(Read(preview, QAccessible::Value), u"top"_s);
     }

@@ -16,6 +16,7 @@
 #include "windows/tests/support.h"
 
 using namespace Qt::StringLiterals;
+using testing_support::EditorOf;
 using testing_support::Find;
 
 namespace {
@@ -40,7 +41,7 @@ private:
     std::unique_ptr<ui::FormSlot<windows::Form3>> form3;
     std::unique_ptr<windows::Form1> menu;
 
-    ui::TextBox* line() const { return Find<ui::TextBox>(menu.get(), "Text1"); }
+    ui::LineEdit* line() const { return EditorOf(menu.get(), "Text1"); }
     QWidget* client() const { return Find<QWidget>(menu.get(), "client"); }
     void MoveTo(QPoint at)
     {
@@ -173,10 +174,10 @@ private slots:
                 Press("Command3");
             QTimer::singleShot(0, this, [&] {
                 connect(linkTimer, &ui::IntervalTimer::Timer, this, [&] {
-                    tagAfterEnd = Find<ui::TextBox>(link, "Text3")->text();
+                    tagAfterEnd = EditorOf(link, "Text3")->text();
                     link->windowHandle()->close();
                 }, Qt::SingleShotConnection);
-                testing_support::Type(Find<ui::TextBox>(link, "txtmoji"), u"still"_s);
+                testing_support::Type(EditorOf(link, "txtmoji"), u"still"_s);
             });
         });
         QTimer giveUp;

@@ -21,6 +21,7 @@
 #include "windows/tests/support.h"
 
 using namespace Qt::StringLiterals;
+using testing_support::EditorOf;
 using testing_support::Find;
 using testing_support::TickAfter;
 using testing_support::TimerOf;
@@ -44,8 +45,8 @@ private:
     {
         return Find<Control>(form.get(), name);
     }
-    ui::TextBox* txtmoji() const { return Get<ui::TextBox>("txtmoji"); }
-    ui::TextBox* tagField() const { return Get<ui::TextBox>("Text1"); }
+    ui::LineEdit* txtmoji() const { return EditorOf(form.get(), "txtmoji"); }
+    ui::LineEdit* tagField() const { return EditorOf(form.get(), "Text1"); }
     ui::Label* preview() const { return Get<ui::Label>("Label7"); }
     ui::OptionButton* option(int n) const
     {
@@ -390,9 +391,9 @@ private slots:
         QVERIFY(WaitUntilResting(&link));
         testing_support::TickCount fontTicks(form.get());
 
-        auto* linkText = Find<ui::TextBox>(&link, "txtmoji");
+        auto* linkText = EditorOf(&link, "txtmoji");
         QVERIFY(TickAfter(&link, [&] { QTest::keyClick(linkText, Qt::Key_A); }));
-        QCOMPARE(Find<ui::TextBox>(&link, "Text3")->text(), u"<A href=\"http://\">a</A>"_s);
+        QCOMPARE(EditorOf(&link, "Text3")->text(), u"<A href=\"http://\">a</A>"_s);
         QVERIFY(WaitUntilResting(&link));
         QCOMPARE(fontTicks.Count(), 0);
         QVERIFY(TimerOf(form.get())->Resting());
@@ -428,9 +429,9 @@ private slots:
         windows::Form2 real;
         real.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&real));
-        testing_support::Type(Find<ui::TextBox>(&real, "txtmoji"), u"コピー"_s);
+        testing_support::Type(EditorOf(&real, "txtmoji"), u"コピー"_s);
         auto* copy = Find<ui::CommandButton>(&real, "Command1");
-        QTRY_COMPARE(Find<ui::TextBox>(&real, "Text1")->text(),
+        QTRY_COMPARE(EditorOf(&real, "Text1")->text(),
                      u"<FONT size=\"2\" color=\"black\">コピー</FONT>"_s);
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(copy, Qt::LeftButton);

@@ -13,6 +13,7 @@
 #include "windows/tests/support.h"
 
 using namespace Qt::StringLiterals;
+using testing_support::EditorOf;
 using testing_support::Find;
 using testing_support::TickAfter;
 using testing_support::Type;
@@ -36,9 +37,9 @@ private:
     {
         return Find<Control>(form.get(), name);
     }
-    ui::TextBox* txtmoji() const { return Get<ui::TextBox>("txtmoji"); }
-    ui::TextBox* address() const { return Get<ui::TextBox>("Text1"); }
-    ui::TextBox* tagField() const { return Get<ui::TextBox>("Text3"); }
+    ui::LineEdit* txtmoji() const { return EditorOf(form.get(), "txtmoji"); }
+    ui::LineEdit* address() const { return EditorOf(form.get(), "Text1"); }
+    ui::LineEdit* tagField() const { return EditorOf(form.get(), "Text3"); }
     ui::Label* preview() const { return Get<ui::Label>("Label5"); }
     void Open()
     {
@@ -69,7 +70,7 @@ private slots:
         QCOMPARE(address()->text(), u"http://"_s);
         QCOMPARE(preview()->Caption(), QString());
         QTRY_COMPARE(tagField()->text(), kFirstTag);
-        auto* quote = Get<ui::TextBox>("Text2");
+        auto* quote = EditorOf(form.get(), "Text2");
         QCOMPARE(quote->text(), u"\""_s);
         QVERIFY(quote->isHidden());
     }
@@ -190,7 +191,7 @@ private slots:
         windows::Form3 real;
         real.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&real));
-        QTRY_COMPARE(Find<ui::TextBox>(&real, "Text3")->text(), kFirstTag);
+        QTRY_COMPARE(EditorOf(&real, "Text3")->text(), kFirstTag);
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(Find<QWidget>(&real, "Command2"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), kFirstTag);
@@ -231,15 +232,15 @@ private slots:
         slot.Show();
         windows::Form3& window = slot.Instance();
         auto* quote = Find<ui::TextBox>(&window, "Text2");
-        auto* text = Find<ui::TextBox>(&window, "txtmoji");
+        auto* text = EditorOf(&window, "txtmoji");
         Type(text, u"kept"_s);
         // Were Load to run again, the tag would take this quote mark.
-        quote->setText(u"'"_s);
+        quote->SetText(u"'"_s);
         slot.Show();
         QCOMPARE(&slot.Instance(), &window);
-        QCOMPARE(Find<ui::TextBox>(&window, "txtmoji"), text);
+        QCOMPARE(EditorOf(&window, "txtmoji"), text);
         QCOMPARE(text->text(), u"kept"_s);
-        QTRY_COMPARE(Find<ui::TextBox>(&window, "Text3")->text(),
+        QTRY_COMPARE(EditorOf(&window, "Text3")->text(),
                      u"<A href=\"http://\">kept</A>"_s);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// What the window tests share: finding a window's controls by name as a user sees them,
+// What the window tests share: finding a window's controls by name as a user sees them
+// (a text box by its editor),
 // a clipboard that records what the copy buttons put on it, waiting for a window's
 // ticks, and driving the modal colour chooser.
 
@@ -13,6 +14,8 @@
 #include <utility>
 
 #include "ui/controls/intervaltimer.h"
+#include "ui/controls/textbox.h"
+#include "ui/editor/lineedit.h"
 #include "ui/services/clipboard.h"
 
 namespace testing_support {
@@ -30,6 +33,13 @@ Control* Find(const QWidget* window, const char* name)
     if (!control)
         qWarning("no control %s", name);
     return control;
+}
+
+// The editor of the window's text box `name`: what a user types into and clicks.
+inline ui::LineEdit* EditorOf(const QWidget* window, const char* name)
+{
+    auto* box = Find<ui::TextBox>(window, name);
+    return box ? &box->Editor() : nullptr;
 }
 
 // Types as a user does: ASCII key by key, anything else committed as an input method

@@ -1,5 +1,6 @@
 #include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QElapsedTimer>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -10,12 +11,13 @@
 #include "ui/controls/intervaltimer.h"
 #include "ui/controls/label.h"
 #include "ui/controls/textbox.h"
+#include "ui/editor/lineedit.h"
 #include "ui/form/application.h"
 
 using namespace Qt::StringLiterals;
 
 // The controls in the windows' terms: captions drawn as typed, timers that keep one beat,
-// text boxes without a length limit.
+// text boxes and their two writes.
 class ControlsTest : public QObject {
     Q_OBJECT
 
@@ -146,10 +148,59 @@ private slots:
 
     void textBoxHasNoLengthLimit()
     {
-        ui::TextBox box(nullptr);
+        QWidget window;
+        auto* box = new ui::TextBox(&window);
         const QString text(100'000, u'x');
-        box.SetText(text);
-        QCOMPARE(box.Text().size(), 100'000);
+        box->SetText(text);
+        QCOMPARE(box->Text().size(), 100'000);
+    }
+
+    // SetText always replaces the text: the caret goes to the front, the undo history is
+    // forgotten and the change is told. ShowText leaves a field that already holds the
+    // text as the user left it, and tells of nothing.
+    void textBoxWrites_data()
+    {
+        QTest::addColumn<bool>("show");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("untouched");
+        QTest::newRow("SetText, the text it holds") << false << u"moko"_s << false;
+        QTest::newRow("SetText, another text") << false << u"palette"_s << false;
+        QTest::newRow("ShowText, the text it holds") << true << u"moko"_s << true;
+        QTest::newRow("ShowText, another text") << true << u"palette"_s << false;
+    }
+    void textBoxWrites()
+    {
+        QFETCH(bool, show);
+        QFETCH(QString, written);
+        QFETCH(bool, untouched);
+        QWidget window;
+        auto* box = new ui::TextBox(&window);
+        ui::LineEdit& editor = box->Editor();
+        QTest::keyClicks(&editor, u"moko"_s);
+        editor.setSelection(1, 2);
+        QVERIFY(editor.isUndoAvailable());
+        QSignalSpy changes(box, &ui::TextBox::Change);
+
+        if (show)
+            box->ShowText(written);
+        else
+            box->SetText(written);
+        QCOMPARE(box->Text(), written);
+        QCOMPARE(changes.count(), untouched ? 0 : 1);
+        QCOMPARE(editor.selectedText(), untouched ? u"ok"_s : QString());
+        QCOMPARE(editor.cursorPosition(), untouched ? 3 : 0);
+        QCOMPARE(editor.isUndoAvailable(), untouched);
+    }
+
+    void everyEditOfTheUserIsAChange()
+    {
+        QWidget window;
+        auto* box = new ui::TextBox(&window);
+        QSignalSpy changes(box, &ui::TextBox::Change);
+        QTest::keyClick(&box->Editor(), Qt::Key_A);
+        QTest::keyClick(&box->Editor(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(changes.count(), 2);
+        QCOMPARE(box->Text(), QString());
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include "ui/controls/commandbutton.h"
 #include "ui/controls/textbox.h"
+#include "ui/editor/lineedit.h"
 #include "ui/form/application.h"
 #include "ui/form/form.h"
 
@@ -71,7 +72,7 @@ private slots:
     {
         const QPointer<QWidget> client = form->findChild<QWidget*>(u"client"_s);
         QVERIFY(client);
-        QCOMPARE(QApplication::focusWidget(), form->Text1);
+        QCOMPARE(QApplication::focusWidget(), &form->Text1->Editor());
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
         QVERIFY(window && window->childCount() > 0);
 
@@ -104,7 +105,7 @@ private slots:
         Open();
         QVERIFY(form->Text1 && form->Text1 != before);
         QCOMPARE(form->findChildren<ui::TextBox*>(u"Text1"_s).size(), 1);
-        QCOMPARE(QApplication::focusWidget(), form->Text1);
+        QCOMPARE(QApplication::focusWidget(), &form->Text1->Editor());
         QTRY_VERIFY(before.isNull());
     }
 };

@@ -5,7 +5,7 @@
 #include <QtWidgets/QLineEdit>
 #include <memory>
 
-#include "ui/controls/textbox.h"
+#include "ui/editor/lineedit.h"
 #include "ui/form/application.h"
 
 using namespace Qt::StringLiterals;
@@ -69,7 +69,7 @@ class LineEditAccessibleTest : public QObject {
 
 private:
     std::unique_ptr<QWidget> window;
-    ui::TextBox* field = nullptr;
+    ui::LineEdit* field = nullptr;
     QLineEdit* reference = nullptr;
 
 private slots:
@@ -78,7 +78,7 @@ private slots:
     {
         window = std::make_unique<QWidget>();
         window->resize(400, 80);
-        field = new ui::TextBox(window.get());
+        field = new ui::LineEdit(window.get());
         field->setGeometry(10, 10, 300, 20);
         reference = new QLineEdit(window.get());
         reference->setGeometry(10, 40, 300, 20);

@@ -3,7 +3,8 @@
 #include <QtWidgets/QApplication>
 #include <memory>
 
-#include "ui/controls/textbox.h"
+#include "ui/editor/lineedit.h"
+#include "ui/services/textannouncer.h"
 #include "ui/form/application.h"
 
 using namespace Qt::StringLiterals;
@@ -61,7 +62,7 @@ void Hear(QAccessibleEvent* event)
 
 // Edits as a script says: "insert ab", "backspace", "home", "caret 2", "select 1 2",
 // "deselect", "undo", "redo".
-void Edit(ui::TextBox* field, const QString& script)
+void Edit(ui::LineEdit* field, const QString& script)
 {
     const QStringList words = script.split(u' ', Qt::SkipEmptyParts);
     for (qsizetype at = 0; at < words.size();) {
@@ -96,7 +97,7 @@ class TextAnnouncerTest : public QObject {
 
 private:
     std::unique_ptr<QWidget> window;
-    ui::TextBox* field = nullptr;
+    ui::LineEdit* field = nullptr;
 
 private slots:
     void initTestCase()
@@ -109,7 +110,8 @@ private slots:
     {
         window = std::make_unique<QWidget>();
         window->resize(320, 40);
-        field = new ui::TextBox(window.get());
+        field = new ui::LineEdit(window.get());
+        new ui::TextAnnouncer(field);
         field->setGeometry(10, 10, 300, 20);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
