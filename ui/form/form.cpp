@@ -5,15 +5,17 @@
 #include <algorithm>
 
 #include "ui/controls/intervaltimer.h"
+#include "ui/controls/line.h"
 #include "ui/controls/textbox.h"
+#include "ui/conversions/text.h"
 #include "ui/editor/lineedit.h"
 
 namespace ui {
 
-Form::Form(const QString& caption, int clientWidthTwips, int clientHeightTwips)
-    : clientSize_(TwipsToPixels(clientWidthTwips), TwipsToPixels(clientHeightTwips))
+Form::Form(const FormDesign& design)
+    : clientSize_(TwipsToPixels(design.width), TwipsToPixels(design.height))
 {
-    setWindowTitle(caption);
+    setWindowTitle(ToQString(design.caption));
     resize(clientSize_);
 }
 
@@ -39,15 +41,6 @@ void Form::Unload()
     close();
 }
 
-TextBox* Form::Add(TextBox*& member, QWidget* parent, const QString& name, const TwipRect& rect,
-                  int tabIndex)
-{
-    member = new TextBox(parent);
-    member->setObjectName(name);
-    Register(&member->Editor(), name, rect, tabIndex, [&member] { member = nullptr; });
-    return member;
-}
-
 void Form::closeEvent(QCloseEvent* event)
 {
     DropControls();
@@ -67,15 +60,30 @@ void Form::Load()
     FormLoad();
 }
 
-void Form::Register(QWidget* control, const QString& name, const TwipRect& rect, int tabIndex,
-                    std::function<void()> forget)
+void Form::Register(QWidget* control, const ControlDesign& design, std::function<void()> forget)
 {
-    control->setObjectName(name);
-    control->setGeometry(ToPixels(rect));
+    control->setObjectName(ToQString(design.name));
+    control->setGeometry(ToPixels(design.rect));
     control->lower();
-    if (tabIndex >= 0)
-        tabOrder_.emplace_back(tabIndex, control);
+    if (design.tabIndex >= 0)
+        tabOrder_.emplace_back(design.tabIndex, control);
     forget_.push_back(std::move(forget));
+}
+
+TextBox* Form::Add(TextBox*& member, QWidget* parent, const ControlDesign& design)
+{
+    member = new TextBox(parent);
+    member->setObjectName(ToQString(design.name));
+    Register(&member->Editor(), design, [&member] { member = nullptr; });
+    return member;
+}
+
+Line* Form::Add(Line*& member, QWidget* parent, const LineDesign& design)
+{
+    member = new Line(parent);
+    Register(member, {design.name, {}}, [&member] { member = nullptr; });
+    member->SetEnds(design.x1, design.y1, design.x2, design.y2);
+    return member;
 }
 
 void Form::ApplyTabOrder()

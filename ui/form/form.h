@@ -11,10 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "ui/conversions/twips.h"
+#include "ui/form/design.h"
 
 namespace ui {
 
+class Line;
 class TextBox;
 
 class Form : public QWidget {
@@ -32,7 +33,7 @@ public:
     bool IsLoaded() const { return client_ != nullptr; }
 
 protected:
-    Form(const QString& caption, int clientWidthTwips, int clientHeightTwips);
+    explicit Form(const FormDesign& design);
 
     // Makes every control at its design value, front to back.
     virtual void BuildControls() = 0;
@@ -42,23 +43,23 @@ protected:
     // The client area; controls placed on the window belong to it.
     QWidget* Client() const { return client_; }
 
-    // Makes a control on `parent` (the client area or a picture frame's), names it, places
-    // it behind the controls made before it, and gives it its tab index (none for a
-    // control that is never in the tab order: -1). `member` points at the control until
-    // the window closes.
+    // Makes a control on `parent` (the client area or a picture frame's) as its design
+    // says: names it, places it behind the controls made before it, and gives it its tab
+    // index. `member` points at the control until the window closes.
     template <class Control>
-    Control* Add(Control*& member, QWidget* parent, const QString& name, const TwipRect& rect,
-                 int tabIndex)
+    Control* Add(Control*& member, QWidget* parent, const ControlDesign& design)
     {
         member = new Control(parent);
-        Register(member, name, rect, tabIndex, [&member] { member = nullptr; });
+        Register(member, design, [&member] { member = nullptr; });
         return member;
     }
 
     // A text box stands on the window as its editor: the editor takes the name, the
     // place and the tab index, and the text box the name as well.
-    TextBox* Add(TextBox*& member, QWidget* parent, const QString& name, const TwipRect& rect,
-                 int tabIndex);
+    TextBox* Add(TextBox*& member, QWidget* parent, const ControlDesign& design);
+
+    // A line is placed by its ends.
+    Line* Add(Line*& member, QWidget* parent, const LineDesign& design);
 
     // Makes a control that has no place on the screen (a timer, a dialog).
     template <class Control>
@@ -74,8 +75,7 @@ protected:
 
 private:
     void Load();
-    void Register(QWidget* control, const QString& name, const TwipRect& rect, int tabIndex,
-                  std::function<void()> forget);
+    void Register(QWidget* control, const ControlDesign& design, std::function<void()> forget);
     void ApplyTabOrder();
     void DropControls();
 

@@ -17,6 +17,7 @@
 #include "ui/conversions/twips.h"
 #include "ui/form/application.h"
 #include "windows/form2.h"
+#include "windows/form2_design.h"
 #include "windows/form3.h"
 #include "windows/tests/support.h"
 
@@ -28,6 +29,8 @@ using testing_support::TimerOf;
 using testing_support::WaitUntilResting;
 
 namespace {
+
+namespace design = windows::form2_design;
 
 const QString kEmptyBlackTag = u"<FONT size=\"2\" color=\"black\"></FONT>"_s;
 
@@ -64,6 +67,18 @@ private:
         auto* widget = Get<QWidget>(name);
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
+    static std::vector<testing_support::DesignedPlace> Places()
+    {
+        std::vector<testing_support::DesignedPlace> places;
+        testing_support::AddPlaces(places, design::kOnWindow, {});
+        testing_support::AddPlaces(places, design::kLines, {});
+        for (const auto& option : design::kSizeOptions)
+            places.push_back(testing_support::PlaceOf(option.control, {}));
+        for (const auto& option : design::kColorOptions)
+            places.push_back(testing_support::PlaceOf(option.control, {}));
+        testing_support::AddPlaces(places, design::kInPicture1, u"Picture1"_s);
+        return places;
+    }
     // The label in front of the custom swatch takes the pointer there.
     QWidget* customSwatch() const { return Get<QWidget>("Label9"); }
 
@@ -94,34 +109,12 @@ private slots:
         QCOMPARE(Get<ui::Shape>("Shape6")->FillColor(), 0x00FFFFFFu);
     }
 
-    void controlsStandWhereDesigned_data()
+    void controlsStandWhereDesigned_data() { testing_support::AddPlaceRows(Places()); }
+    void controlsStandWhereDesigned() { testing_support::CheckPlace(form.get()); }
+
+    void everyControlHasADesignedPlace()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("twips");
-        const struct {
-            const char* name;
-            QRect twips;
-        } rows[] = {
-            {"Command1", {240, 3960, 4215, 225}}, {"Text1", {240, 3600, 4215, 270}},
-            {"Picture1", {240, 2400, 4215, 975}}, {"Label7", {0, 120, 4215, 735}},
-            {"Option12", {3120, 1560, 255, 255}}, {"Option5", {3240, 840, 615, 255}},
-            {"txtmoji", {1320, 480, 3255, 270}},  {"Label10", {0, 3400, 975, 255}},
-            {"Label9", {3480, 1560, 375, 255}},   {"Label8", {1920, 2040, 2295, 255}},
-            {"Line2", {840, 2280, 3000, 15}},     {"Line1", {840, 2265, 3000, 15}},
-            {"Label6", {3840, 1680, 855, 255}},   {"Label2", {0, 120, 4695, 255}},
-            {"Shape6", {3480, 1560, 375, 255}},   {"Shape1", {1680, 1200, 375, 255}},
-        };
-        for (const auto& row : rows)
-            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.twips;
-    }
-    void controlsStandWhereDesigned()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, twips);
-        auto* control = form->findChild<QWidget*>(name);
-        QVERIFY(control);
-        QCOMPARE(control->geometry(),
-                 ui::ToPixels({twips.x(), twips.y(), twips.width(), twips.height()}));
+        testing_support::CheckEveryControlHasAPlace(form.get(), Places());
     }
 
     void captionsUseTheJapaneseFace()
@@ -532,7 +525,7 @@ private slots:
         form->showMaximized();
         QTRY_VERIFY(form->size() != resized);
         QCOMPARE(txtmoji()->geometry(), before);
-        QCOMPARE(Get<QWidget>("Command1")->geometry(), ui::ToPixels({240, 3960, 4215, 225}));
+        QCOMPARE(Get<QWidget>("Command1")->geometry(), ui::ToPixels(design::Command1.rect));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "ui/form/application.h"
 #include "ui/form/formslot.h"
 #include "windows/form3.h"
+#include "windows/form3_design.h"
 #include "windows/tests/support.h"
 
 using namespace Qt::StringLiterals;
@@ -20,6 +21,8 @@ using testing_support::Type;
 using testing_support::WaitUntilResting;
 
 namespace {
+
+namespace design = windows::form3_design;
 
 const QString kFirstTag = u"<A href=\"http://\"></A>"_s;
 
@@ -52,6 +55,15 @@ private:
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
 
+    static std::vector<testing_support::DesignedPlace> Places()
+    {
+        std::vector<testing_support::DesignedPlace> places;
+        testing_support::AddPlaces(places, design::kOnWindow, {});
+        testing_support::AddPlaces(places, design::kLines, {});
+        testing_support::AddPlaces(places, design::kInPicture1, u"Picture1"_s);
+        return places;
+    }
+
 private slots:
     void initTestCase() { ui::PrepareApplication(*qApp); }
     void init()
@@ -75,12 +87,20 @@ private slots:
         QVERIFY(quote->isHidden());
     }
 
+    void controlsStandWhereDesigned_data() { testing_support::AddPlaceRows(Places()); }
+    void controlsStandWhereDesigned() { testing_support::CheckPlace(form.get()); }
+
+    void everyControlHasADesignedPlace()
+    {
+        testing_support::CheckEveryControlHasAPlace(form.get(), Places());
+    }
+
     void previewLooksLikeALink()
     {
         QCOMPARE(preview()->ForeColor(), 0x00FF0000u);
         QVERIFY(preview()->font().underline());
         QCOMPARE(preview()->font().pointSizeF(), 11.25);
-        QCOMPARE(preview()->geometry(), ui::ToPixels({0, 120, 4455, 255}));
+        QCOMPARE(preview()->geometry(), ui::ToPixels(design::Label5.rect));
         QCOMPARE(preview()->parentWidget()->parentWidget(), Get<QWidget>("Picture1"));
     }
 
@@ -262,8 +282,8 @@ private slots:
         const QSize designed = form->size();
         form->showMaximized();
         QTRY_VERIFY(form->size() != designed);
-        QCOMPARE(Get<QWidget>("Command2")->geometry(), ui::ToPixels({120, 2880, 4455, 255}));
-        QCOMPARE(Get<QWidget>("Label1")->geometry(), ui::ToPixels({-2160, 120, 7815, 255}));
+        QCOMPARE(Get<QWidget>("Command2")->geometry(), ui::ToPixels(design::Command2.rect));
+        QCOMPARE(Get<QWidget>("Label1")->geometry(), ui::ToPixels(design::Label1.rect));
     }
 };
 

@@ -21,7 +21,7 @@ namespace {
 
 class SelfClosingForm final : public ui::Form {
 public:
-    SelfClosingForm() : ui::Form(u"form"_s, 3000, 1500) {}
+    SelfClosingForm() : ui::Form({u"form", 3000, 1500}) {}
 
     ui::CommandButton* Command1 = nullptr;
     ui::TextBox* Text1 = nullptr;
@@ -31,8 +31,8 @@ public:
 private:
     void BuildControls() override
     {
-        Add(Text1, Client(), u"Text1"_s, {120, 120, 2000, 270}, 0);
-        Add(Command1, Client(), u"Command1"_s, {120, 600, 1200, 375}, 1);
+        Add(Text1, Client(), {u"Text1", {120, 120, 2000, 270}, 0});
+        Add(Command1, Client(), {u"Command1", {120, 600, 1200, 375}, 1});
         Command1->SetCaption(u"END"_s);
         connect(Command1, &ui::CommandButton::Click, this, &SelfClosingForm::Command1Click);
     }
