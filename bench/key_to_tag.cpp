@@ -118,6 +118,8 @@ int main(int argc, char* argv[])
         window.resize(312, 60);
         auto* field = new QLineEdit(&window);
         field->setGeometry(10, 10, 217, 18);
+        // Named as the program's text field: bench/places.py finds it by that name.
+        field->setAccessibleName(u"表示する文字"_s);
         field->setText(text);
         window.show();
         probe->Watch(field);
