@@ -250,14 +250,25 @@ class Accessibility:
         app = self.application(pid)
         return [window for window in _children(app) if caption is None or window.name == caption]
 
+    def _roles(self, role):
+        """The roles that role names, one or a tuple of them: "push button" names
+        ROLE_PUSH_BUTTON. Newer AT-SPI names some roles otherwise ("button"), so roles
+        compare by value."""
+        try:
+            return {getattr(self._pyatspi, "ROLE_" + one.upper().replace(" ", "_"))
+                    for one in ((role,) if isinstance(role, str) else role)}
+        except AttributeError:
+            raise d.Failure(f"AT-SPI knows no role among {role!r}") from None
+
     def _find(self, pid, name, window=None, role=None, timeout=10):
-        """The one control named name (and of that role name, if given) in the program's
+        """The one control named name (and of that role, if given) in the program's
         windows captioned window (all, if None), with the window it is in."""
+        wanted = None if role is None else self._roles(role)
 
         def found():
             matches = [(top, control) for top in self.windows(pid, window)
                        for control in _descendants(top)
-                       if control.name == name and role in (None, control.getRoleName())]
+                       if control.name == name and (wanted is None or control.getRole() in wanted)]
             if len(matches) > 1:
                 raise d.Failure(f"{len(matches)} controls are named {name!r}")
             return matches[0] if matches else None
@@ -267,8 +278,8 @@ class Accessibility:
 
     def control(self, pid, name, window=None, role=None, timeout=10):
         """The one control named name in the program's windows (only those captioned
-        window, and only of that role name, if given). Fails when no control or more
-        than one has that name."""
+        window, and only of that role, if given: "push button", "text", ..., or a tuple
+        of roles). Fails when no control or more than one has that name."""
         return self._find(pid, name, window, role, timeout)[1]
 
     def extents(self, pid, name, window=None, role=None):

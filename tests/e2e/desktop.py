@@ -53,9 +53,13 @@ CHOOSER_CAPTION = "色を選択"
 @dataclass(frozen=True)
 class Named:
     """A control found by its accessible name through AT-SPI, as a screen reader finds it;
-    with its role where a caption beside it bears the same name."""
+    with its role (or roles) where a caption beside it bears the same name."""
     name: str
-    role: str = None
+    role: object = None
+
+
+# Qt 6.4 tells a picture frame's role as a frame, Qt 6.8 as a panel.
+PICTURE_FRAME = ("frame", "panel")
 
 
 @dataclass(frozen=True)
@@ -79,7 +83,7 @@ MENU = Kind(MENU_CAPTION, "Form1", {
     "Command2": Named("リンクタグ (LINK)", "push button"),
     "Command3": Named("終了 (END)", "push button"),
     "Text1": Named("説明", "text"),  # the description line
-    "Picture1": Named("作るタグを選んでください", "frame"),  # the instruction frame
+    "Picture1": Named("作るタグを選んでください", PICTURE_FRAME),  # the instruction frame
     "Label2": Designed(),  # the grey title band
 })
 FONT = Kind(FONT_CAPTION, "Form2", {
@@ -89,7 +93,7 @@ FONT = Kind(FONT_CAPTION, "Form2", {
     "Option12": Named("その他", "radio button"),  # the custom colour
     "Label9": Named("その他の色", "label"),  # in front of the custom swatch
     "Shape6": Designed(),  # the custom swatch
-    "Picture1": Named("完成予想", "frame"),  # the preview frame
+    "Picture1": Named("完成予想", PICTURE_FRAME),  # the preview frame
     "Command1": COPY_BUTTON,
 })
 LINK = Kind(LINK_CAPTION, "Form3", {
