@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "application.h"
-#include "commandline.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "formslot.h"
-#include "startup.h"
+#include "ui/form/application.h"
+#include "ui/form/commandline.h"
+#include "ui/form/formslot.h"
+#include "ui/form/startup.h"
+#include "windows/form1.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
 
 int main(int argc, char* argv[])
 {

@@ -10,9 +10,10 @@
 
 #include <memory>
 
-#include "benchmain.h"
-#include "controls.h"
-#include "sampletext.h"
+#include "bench/benchmain.h"
+#include "bench/sampletext.h"
+#include "ui/controls/textbox.h"
+#include "ui/editor/lineedit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,10 +24,10 @@ QWidget* window = nullptr;
 // The field, shown, holding `length` characters with the caret in the middle.
 QWidget* Field(bool qts, qsizetype length)
 {
-    static ui::TextBox* ours = nullptr;
+    static ui::LineEdit* ours = nullptr;
     static QLineEdit* reference = nullptr;
     if (!ours) {
-        ours = new ui::TextBox(window);
+        ours = &(new ui::TextBox(window))->Editor();
         ours->setGeometry(0, 0, 300, 20);
         reference = new QLineEdit(window);
         reference->setGeometry(0, 30, 300, 20);

@@ -18,8 +18,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "benchmain.h"
-#include "sampletext.h"
+#include "bench/benchmain.h"
+#include "bench/sampletext.h"
 #include "ui/editor/lineedit.h"
 
 using namespace Qt::StringLiterals;

@@ -15,12 +15,12 @@
 #include <utility>
 #include <vector>
 
-#include "benchmain.h"
-#include "controls.h"
-#include "form2.h"
-#include "form3.h"
-#include "formslot.h"
-#include "sampletext.h"
+#include "bench/benchmain.h"
+#include "bench/sampletext.h"
+#include "ui/controls/intervaltimer.h"
+#include "ui/form/formslot.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
 
 using namespace Qt::StringLiterals;
 

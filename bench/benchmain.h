@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-#include "application.h"
+#include "ui/form/application.h"
 
 // Runs the benchmarks once `prepare` has made what they share.
 template <class Prepare>

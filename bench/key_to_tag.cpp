@@ -20,12 +20,13 @@
 #include <optional>
 #include <vector>
 
-#include "application.h"
-#include "controls.h"
-#include "form2.h"
-#include "form3.h"
-#include "formslot.h"
-#include "sampletext.h"
+#include "bench/sampletext.h"
+#include "ui/controls/textbox.h"
+#include "ui/editor/lineedit.h"
+#include "ui/form/application.h"
+#include "ui/form/formslot.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
 
 using namespace Qt::StringLiterals;
 using Clock = std::chrono::steady_clock;
@@ -117,6 +118,8 @@ int main(int argc, char* argv[])
         window.resize(312, 60);
         auto* field = new QLineEdit(&window);
         field->setGeometry(10, 10, 217, 18);
+        // Named as the program's text field: bench/places.py finds it by that name.
+        field->setAccessibleName(u"表示する文字"_s);
         field->setText(text);
         window.show();
         probe->Watch(field);
@@ -131,12 +134,12 @@ int main(int argc, char* argv[])
         auto* txtmoji = form->findChild<ui::TextBox*>(u"txtmoji"_s);
         if (!txtmoji)
             return 1;
-        txtmoji->setText(text);
-        txtmoji->end(false);
+        txtmoji->SetText(text);
+        txtmoji->Editor().end(false);
     }
     auto* tagField = font.Instance().findChild<ui::TextBox*>(u"Text1"_s);
     if (!tagField)
         return 1;
-    probe->Watch(Painted(tagField));
+    probe->Watch(Painted(&tagField->Editor()));
     return QApplication::exec();
 }

@@ -17,12 +17,14 @@
 
 #include <memory>
 
-#include "application.h"
-#include "clipboard.h"
-#include "controls.h"
-#include "form2.h"
-#include "form3.h"
-#include "sampletext.h"
+#include "bench/sampletext.h"
+#include "ui/controls/commandbutton.h"
+#include "ui/controls/textbox.h"
+#include "ui/editor/lineedit.h"
+#include "ui/form/application.h"
+#include "ui/services/clipboard.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,8 +53,9 @@ void PasteThenClick(benchmark::State& state, bool fontWindow)
         state.SkipWithError("the window did not show");
         return;
     }
-    auto* txtmoji = form->findChild<ui::TextBox*>(u"txtmoji"_s);
-    auto* tagField = form->findChild<ui::TextBox*>(fontWindow ? u"Text1"_s : u"Text3"_s);
+    ui::LineEdit* txtmoji = &form->findChild<ui::TextBox*>(u"txtmoji"_s)->Editor();
+    ui::LineEdit* tagField =
+        &form->findChild<ui::TextBox*>(fontWindow ? u"Text1"_s : u"Text3"_s)->Editor();
     auto* copy = form->findChild<ui::CommandButton*>(fontWindow ? u"Command1"_s : u"Command2"_s);
     const QString text = Pasted(state.range(0));
     while (tagField->text().isEmpty())

@@ -1,4 +1,4 @@
-#include "tagtext.h"
+#include "core/tagtext.h"
 
 #include <initializer_list>
 

@@ -1,16 +1,22 @@
-#include "form1.h"
+#include "windows/form1.h"
 
 #include <QtGui/QMouseEvent>
 
-#include "controls.h"
-#include "formslot.h"
+#include "ui/controls/commandbutton.h"
+#include "ui/controls/label.h"
+#include "ui/controls/picturebox.h"
+#include "ui/controls/textbox.h"
+#include "ui/form/formslot.h"
+#include "windows/form1_design.h"
 
 using namespace Qt::StringLiterals;
 
 namespace windows {
 
+namespace design = form1_design;
+
 Form1::Form1(ui::FormOpener& form2, ui::FormOpener& form3)
-    : ui::Form(u"もこ・ぱれっと"_s, 3405, 1665), form2_(form2), form3_(form3)
+    : ui::Form(design::kForm), form2_(form2), form3_(form3)
 {
     // Pointer moves over the bare window reach it without a button held.
     setMouseTracking(true);
@@ -22,38 +28,38 @@ void Form1::BuildControls()
 {
     QWidget* form = Client();
 
-    Add(Command3, form, u"Command3"_s, {2640, 840, 735, 375}, 7);
+    Add(Command3, form, design::Command3);
     Command3->SetCaption(u"END"_s);
     Command3->setAccessibleName(u"終了 (END)"_s);
     Command3->setAccessibleDescription(u"終了します"_s);
 
-    Add(Text1, form, u"Text1"_s, {120, 1320, 3015, 270}, 4);
-    Text1->setEnabled(false);
-    Text1->setAccessibleName(u"説明"_s);
+    Add(Text1, form, design::Text1);
+    Text1->SetEnabled(false);
+    Text1->SetAccessibleName(u"説明"_s);
 
-    Add(Command2, form, u"Command2"_s, {1320, 840, 1215, 375}, 3);
+    Add(Command2, form, design::Command2);
     Command2->SetCaption(u"LINK"_s);
     Command2->setAccessibleName(u"リンクタグ (LINK)"_s);
     Command2->setAccessibleDescription(u"他のページ等に、リンクを張ります"_s);
 
-    Add(Command1, form, u"Command1"_s, {120, 840, 1215, 375}, 2);
+    Add(Command1, form, design::Command1);
     Command1->SetCaption(u"FONT"_s);
     Command1->setAccessibleName(u"フォントタグ (FONT)"_s);
     Command1->setAccessibleDescription(u"文字の大きさや、色を変更します"_s);
 
-    Add(Picture1, form, u"Picture1"_s, {120, 480, 2295, 255}, 0);
+    Add(Picture1, form, design::Picture1);
     Picture1->setAccessibleName(u"作るタグを選んでください"_s);
 
-    Add(Label1, Picture1->Client(), u"Label1"_s, {120, 0, 4335, 255}, 1);
+    Add(Label1, Picture1->Client(), design::Label1);
     Label1->SetCaption(u"作るタグを選んでください"_s);
 
-    Add(Label3, form, u"Label3"_s, {120, 120, 1815, 255}, 6);
+    Add(Label3, form, design::Label3);
     Label3->SetCaption(u"もこ・ぱれっと"_s);
     Label3->SetForeColor(ui::kHighlightText);
     Label3->SetTransparent(true);
     Label3->SetFont({11.25, true});
 
-    Add(Label2, form, u"Label2"_s, {-120, 120, 3735, 255}, 5);
+    Add(Label2, form, design::Label2);
     Label2->SetBackColor(ui::kGrey);
 
     connect(Command1, &ui::CommandButton::Click, this, &Form1::Command1Click);
@@ -73,7 +79,7 @@ void Form1::mouseMoveEvent(QMouseEvent* event)
 
 void Form1::FormMouseMove()
 {
-    Text1->SetText({});
+    Text1->ShowText({});
 }
 
 void Form1::Command1Click()
@@ -83,7 +89,7 @@ void Form1::Command1Click()
 
 void Form1::Command1MouseMove()
 {
-    Text1->SetText(u"文字の大きさや、色を変更します"_s);
+    Text1->ShowText(u"文字の大きさや、色を変更します"_s);
 }
 
 void Form1::Command2Click()
@@ -93,7 +99,7 @@ void Form1::Command2Click()
 
 void Form1::Command2MouseMove()
 {
-    Text1->SetText(u"他のページ等に、リンクを張ります"_s);
+    Text1->ShowText(u"他のページ等に、リンクを張ります"_s);
 }
 
 void Form1::Command3Click()
@@ -103,7 +109,7 @@ void Form1::Command3Click()
 
 void Form1::Command3MouseMove()
 {
-    Text1->SetText(u"終了します"_s);
+    Text1->ShowText(u"終了します"_s);
 }
 
 }  // namespace windows

@@ -4,7 +4,7 @@
 // closes the menu, and the line at the bottom says what the button under the pointer
 // does.
 
-#include "form.h"
+#include "ui/form/form.h"
 
 namespace ui {
 class CommandButton;

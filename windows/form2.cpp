@@ -1,10 +1,19 @@
-#include "form2.h"
+#include "windows/form2.h"
 
-#include "clipboard.h"
-#include "commondialog.h"
-#include "controls.h"
-#include "tagtext.h"
-#include "text.h"
+#include <cstddef>
+
+#include "core/tagtext.h"
+#include "ui/controls/commandbutton.h"
+#include "ui/controls/intervaltimer.h"
+#include "ui/controls/label.h"
+#include "ui/controls/line.h"
+#include "ui/controls/optionbutton.h"
+#include "ui/controls/picturebox.h"
+#include "ui/controls/shape.h"
+#include "ui/controls/textbox.h"
+#include "ui/conversions/text.h"
+#include "ui/services/clipboard.h"
+#include "ui/services/commondialog.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,8 +21,9 @@ namespace windows {
 
 using ui::Label;
 
-Form2::Form2(ui::Clipboard& clipboard)
-    : ui::Form(u"もこ・ぱれっと　-FONT-"_s, 4680, 4215), clipboard_(clipboard)
+namespace design = form2_design;
+
+Form2::Form2(ui::Clipboard& clipboard) : ui::Form(design::kForm), clipboard_(clipboard)
 {
     setFont(ui::MakeFont({36}));
 }
@@ -22,151 +32,132 @@ Form2::Form2() : Form2(ui::SystemClipboard::Instance()) {}
 
 Form2::~Form2() = default;
 
+template <class Row>
+void Form2::AddOption(ui::OptionButton*& member, const design::OptionDesign<Row>& option)
+{
+    Add(member, Client(), option.control);
+    member->SetCaption(ui::ToQString(option.caption));
+    member->SetFont({9});
+    member->setAccessibleName(ui::ToQString(option.spokenName));
+    member->SetValue(option.marked);
+}
+
 void Form2::BuildControls()
 {
     QWidget* form = Client();
 
-    Add(Command1, form, u"Command1"_s, {240, 3960, 4215, 225}, 25);
+    Add(Command1, form, design::Command1);
     Command1->SetCaption(u"作成したタグを、クリップボードにコピー"_s);
     Command1->SetFont({9});
 
-    Add(Text2, form, u"Text2"_s, {120, 2040, 180, 270}, 24);
+    Add(Text2, form, design::Text2);
     Text2->SetText(u"\""_s);
     Text2->SetFont({9});
-    Text2->setVisible(false);
+    Text2->SetVisible(false);
 
-    Add(Text1, form, u"Text1"_s, {240, 3600, 4215, 270}, 22);
+    Add(Text1, form, design::Text1);
     Text1->SetFont({9});
-    Text1->setAccessibleName(u"作成したタグ"_s);
+    Text1->SetAccessibleName(u"作成したタグ"_s);
 
     AddHidden(CommonDialog1, u"CommonDialog1"_s);
 
     AddHidden(Timer1, u"Timer1"_s);
     Timer1->SetInterval(5);
 
-    Add(Picture1, form, u"Picture1"_s, {240, 2400, 4215, 975}, 18);
+    Add(Picture1, form, design::Picture1);
     Picture1->SetBackColor(ui::kHighlightText);
     Picture1->SetFont({9});
     Picture1->setAccessibleName(u"完成予想"_s);
 
-    Add(Label7, Picture1->Client(), u"Label7"_s, {0, 120, 4215, 735}, 19);
+    Add(Label7, Picture1->Client(), design::Label7);
     Label7->SetAlignment(Label::Alignment::Center);
     Label7->SetTransparent(true);
     Label7->SetFont({9.75});
     Label7->setAccessibleName(u"完成予想"_s);
 
-    const struct {
-        ui::OptionButton*& button;
-        const char16_t* name;
-        ui::TwipRect rect;
-        const char16_t* caption;
-        int tabIndex;
-        const char16_t* spokenName;  // the colour buttons show no caption
-    } options[] = {
-        {Option12, u"Option12", {3120, 1560, 255, 255}, u"Option12", 16, u"その他"},
-        {Option11, u"Option11", {2160, 1560, 255, 255}, u"Option11", 15, u"黒"},
-        {Option10, u"Option10", {1320, 1560, 255, 255}, u"Option10", 14, u"白"},
-        {Option9, u"Option9", {3120, 1200, 255, 255}, u"Option9", 13, u"黄"},
-        {Option8, u"Option8", {2160, 1200, 255, 255}, u"Option8", 12, u"赤"},
-        {Option5, u"Option5", {3240, 840, 615, 255}, u"5", 9, u"大きさ 5"},
-        {Option4, u"Option4", {2760, 840, 495, 255}, u"4", 8, u"大きさ 4"},
-        {Option3, u"Option3", {2280, 840, 495, 255}, u"3", 7, u"大きさ 3"},
-        {Option2, u"Option2", {1800, 840, 495, 255}, u"2", 6, u"大きさ 2"},
-        {Option1, u"Option1", {1320, 840, 495, 255}, u"1", 5, u"大きさ 1"},
-    };
-    for (const auto& option : options) {
-        Add(option.button, form, QString::fromUtf16(option.name), option.rect, option.tabIndex);
-        option.button->SetCaption(QString::fromUtf16(option.caption));
-        option.button->SetFont({9});
-        option.button->setAccessibleName(QString::fromUtf16(option.spokenName));
-    }
-    Option11->SetValue(true);
+    // Front to back the design stacks Option12 to Option8, Option5 to Option1, txtmoji
+    // and last Option7.
+    for (std::size_t i = colorOptions_.size() - 1; i > 0; --i)
+        AddOption(colorOptions_[i], design::kColorOptions[i]);
+    for (std::size_t i = sizeOptions_.size(); i-- > 0;)
+        AddOption(sizeOptions_[i], design::kSizeOptions[i]);
 
-    Add(txtmoji, form, u"txtmoji"_s, {1320, 480, 3255, 270}, 3);
+    Add(txtmoji, form, design::txtmoji);
     txtmoji->SetFont({9});
-    txtmoji->setAccessibleName(u"表示する文字"_s);
+    txtmoji->SetAccessibleName(u"表示する文字"_s);
 
-    Add(Option7, form, u"Option7"_s, {1320, 1200, 255, 255}, 11);
-    Option7->SetCaption(u"Option7"_s);
-    Option7->SetFont({9});
-    Option7->setAccessibleName(u"青"_s);
+    AddOption(colorOptions_[0], design::kColorOptions[0]);
 
-    Add(Label10, form, u"Label10"_s, {0, 3400, 975, 255}, 23);
+    Add(Label10, form, design::Label10);
     Label10->SetCaption(u"作成したタグ"_s);
     Label10->SetFont({9});
 
-    Add(Label9, form, u"Label9"_s, {3480, 1560, 375, 255}, 21);
+    Add(Label9, form, design::Label9);
     Label9->SetTransparent(true);
     Label9->setAccessibleName(u"その他の色"_s);
     Label9->setAccessibleDescription(u"ダブルクリックで色を選びます"_s);
 
-    Add(Label8, form, u"Label8"_s, {1920, 2040, 2295, 255}, 20);
+    Add(Label8, form, design::Label8);
     Label8->SetCaption(u"完成予想"_s);
     Label8->SetTransparent(true);
     Label8->SetFont({9.75, true});
 
-    Add(Line2, form, u"Line2"_s, {}, -1);
-    Line2->SetEnds(840, 2280, 3840, 2280);
+    Add(Line2, form, design::Line2);
     Line2->SetBorderColor(ui::kHighlightText);
 
-    Add(Line1, form, u"Line1"_s, {}, -1);
-    Line1->SetEnds(840, 2265, 3840, 2265);
+    Add(Line1, form, design::Line1);
     Line1->SetBorderColor(ui::kGrey);
 
-    Add(Label6, form, u"Label6"_s, {3840, 1680, 855, 255}, 17);
+    Add(Label6, form, design::Label6);
     Label6->SetCaption(u"その他"_s);
     Label6->SetTransparent(true);
     Label6->SetFont({9, true});
 
     const struct {
         ui::Shape*& shape;
-        const char16_t* name;
-        ui::TwipRect rect;
+        const ui::ControlDesign& place;
         ui::ColorValue fill;
     } swatches[] = {
-        {Shape5, u"Shape5", {2520, 1560, 375, 255}, 0x00000000},
-        {Shape4, u"Shape4", {1680, 1560, 375, 255}, 0x00FFFFFF},
-        {Shape3, u"Shape3", {3480, 1200, 375, 255}, 0x0000FFFF},
-        {Shape2, u"Shape2", {2520, 1200, 375, 255}, 0x000000FF},
+        {Shape5, design::Shape5, 0x00000000},
+        {Shape4, design::Shape4, 0x00FFFFFF},
+        {Shape3, design::Shape3, 0x0000FFFF},
+        {Shape2, design::Shape2, 0x000000FF},
     };
     for (const auto& swatch : swatches) {
-        Add(swatch.shape, form, QString::fromUtf16(swatch.name), swatch.rect, -1);
+        Add(swatch.shape, form, swatch.place);
         swatch.shape->SetFillColor(swatch.fill);
     }
 
     const struct {
         Label*& label;
-        const char16_t* name;
-        ui::TwipRect rect;
+        const ui::ControlDesign& place;
         const char16_t* caption;
-        int tabIndex;
     } captions[] = {
-        {Label5, u"Label5", {120, 1200, 1215, 255}, u"色", 10},
-        {Label4, u"Label4", {120, 840, 1095, 255}, u"大きさ", 4},
-        {Label3, u"Label3", {120, 540, 1575, 255}, u"表示する文字", 2},
+        {Label5, design::Label5, u"色"},
+        {Label4, design::Label4, u"大きさ"},
+        {Label3, design::Label3, u"表示する文字"},
     };
     for (const auto& caption : captions) {
-        Add(caption.label, form, QString::fromUtf16(caption.name), caption.rect,
-            caption.tabIndex);
+        Add(caption.label, form, caption.place);
         caption.label->SetCaption(QString::fromUtf16(caption.caption));
         caption.label->SetFont({9});
     }
 
-    Add(Label1, form, u"Label1"_s, {240, 120, 855, 255}, 0);
+    Add(Label1, form, design::Label1);
     Label1->SetCaption(u"FONT"_s);
     Label1->SetForeColor(ui::kHighlightText);
     Label1->SetTransparent(true);
     Label1->SetFont({12, true});
 
-    Add(Label2, form, u"Label2"_s, {0, 120, 4695, 255}, 1);
+    Add(Label2, form, design::Label2);
     Label2->SetBackColor(ui::kGrey);
     Label2->SetForeColor(ui::kGrey);
     Label2->SetFont({9});
 
-    Add(Shape1, form, u"Shape1"_s, {1680, 1200, 375, 255}, -1);
+    Add(Shape1, form, design::Shape1);
     Shape1->SetFillColor(0x00FF0000);
 
-    Add(Shape6, form, u"Shape6"_s, {3480, 1560, 375, 255}, -1);
+    Add(Shape6, form, design::Shape6);
     Shape6->SetFillColor(0x00FFFFFF);
 
     connect(Timer1, &ui::IntervalTimer::Timer, this, &Form2::Timer1Timer);
@@ -176,13 +167,13 @@ void Form2::BuildControls()
 
     // Whatever the tick reads announces its changes; so does the tag field, whose hand
     // edits the next tick replaces.
-    for (const auto& row : core::SizeChoice)
-        connect(OptionNumber(row.option), &ui::OptionButton::toggled, this, &Form2::NoteChange);
-    for (const auto& row : core::ColorChoice)
-        connect(OptionNumber(row.option), &ui::OptionButton::toggled, this, &Form2::NoteChange);
+    for (ui::OptionButton* option : sizeOptions_)
+        connect(option, &ui::OptionButton::toggled, this, &Form2::NoteChange);
+    for (ui::OptionButton* option : colorOptions_)
+        connect(option, &ui::OptionButton::toggled, this, &Form2::NoteChange);
     connect(Shape6, &ui::Shape::FillColorChanged, this, &Form2::NoteChange);
     for (ui::TextBox* field : {txtmoji, Text2, Text1})
-        connect(&field->model(), &ui::EditModel::textChanged, this, &Form2::NoteChange);
+        connect(field, &ui::TextBox::Change, this, &Form2::NoteChange);
     changed_ = true;  // the window has just been loaded
     Timer1->SetEnabled(true);
 }
@@ -193,37 +184,21 @@ void Form2::NoteChange()
     Timer1->Wake();
 }
 
-ui::OptionButton* Form2::OptionNumber(int number) const
-{
-    switch (number) {
-    case 1: return Option1;
-    case 2: return Option2;
-    case 3: return Option3;
-    case 4: return Option4;
-    case 5: return Option5;
-    case 7: return Option7;
-    case 8: return Option8;
-    case 9: return Option9;
-    case 10: return Option10;
-    case 11: return Option11;
-    case 12: return Option12;
-    default: return nullptr;
-    }
-}
-
 void Form2::Timer1Timer()
 {
     // Nothing the tick reads has changed: it would write what the controls show.
     if (!changed_)
         return Timer1->Rest();
-    for (const auto& row : core::SizeChoice) {
-        if (OptionNumber(row.option)->Value()) {
+    for (std::size_t i = 0; i < sizeOptions_.size(); ++i) {
+        if (sizeOptions_[i]->Value()) {
+            const core::SizeRow& row = *design::kSizeOptions[i].row;
             Label7->SetFontSize(row.previewPoints);
             lngSize = row.sizeNumber;
         }
     }
-    for (const auto& row : core::ColorChoice) {
-        if (OptionNumber(row.option)->Value()) {
+    for (std::size_t i = 0; i < colorOptions_.size(); ++i) {
+        if (colorOptions_[i]->Value()) {
+            const core::ColorRow& row = *design::kColorOptions[i].row;
             const ui::ColorValue fill = Shape6->FillColor();
             Label7->SetForeColor(row.PreviewColor(fill));
             strColor = row.ColorText(fill);
@@ -233,7 +208,7 @@ void Form2::Timer1Timer()
     strTag = ui::ToQString(
         core::BuildFontTag(ui::View(text), lngSize, strColor, ui::View(Text2->Text())));
     Label7->SetCaption(text);
-    Text1->SetText(strTag);
+    Text1->ShowText(strTag);
     // The tag field has just announced the tick's own write.
     changed_ = false;
 }

@@ -9,10 +9,12 @@
 
 #include <QtCore/QString>
 
+#include <array>
 #include <cstdint>
 #include <string>
 
-#include "form.h"
+#include "ui/form/form.h"
+#include "windows/form2_design.h"
 
 namespace ui {
 class Clipboard;
@@ -40,7 +42,8 @@ public:
 
 private:
     void BuildControls() override;
-    ui::OptionButton* OptionNumber(int number) const;
+    template <class Row>
+    void AddOption(ui::OptionButton*& member, const form2_design::OptionDesign<Row>& option);
 
     // A control that the tick reads has changed: the next tick runs in full.
     void NoteChange();
@@ -59,18 +62,11 @@ private:
     ui::IntervalTimer* Timer1 = nullptr;
     ui::PictureBox* Picture1 = nullptr;
     ui::Label* Label7 = nullptr;
-    ui::OptionButton* Option12 = nullptr;
-    ui::OptionButton* Option11 = nullptr;
-    ui::OptionButton* Option10 = nullptr;
-    ui::OptionButton* Option9 = nullptr;
-    ui::OptionButton* Option8 = nullptr;
-    ui::OptionButton* Option5 = nullptr;
-    ui::OptionButton* Option4 = nullptr;
-    ui::OptionButton* Option3 = nullptr;
-    ui::OptionButton* Option2 = nullptr;
-    ui::OptionButton* Option1 = nullptr;
+    // Option1 to Option5 and Option7 to Option12, each at the place of its design in
+    // form2_design's tables, and so of the row it stands for.
+    std::array<ui::OptionButton*, form2_design::kSizeOptions.size()> sizeOptions_{};
+    std::array<ui::OptionButton*, form2_design::kColorOptions.size()> colorOptions_{};
     ui::TextBox* txtmoji = nullptr;
-    ui::OptionButton* Option7 = nullptr;
     ui::Label* Label10 = nullptr;
     ui::Label* Label9 = nullptr;
     ui::Label* Label8 = nullptr;

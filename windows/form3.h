@@ -6,7 +6,7 @@
 
 #include <QtCore/QString>
 
-#include "form.h"
+#include "ui/form/form.h"
 
 namespace ui {
 class Clipboard;

@@ -5,8 +5,9 @@ Accessibility starts, for one Desktop, a private session bus and the accessibili
 and points the desktop's environment at them, so that every Qt program started there
 afterwards exports its controls (QT_LINUX_ACCESSIBILITY_ALWAYS_ON). Its reader is the
 AT-SPI client of Debian's python3-pyatspi, so it needs Debian's own /usr/bin/python3: it
-finds a program's controls by their accessible names, reads their text and caret as a
-screen reader does, and records the text and caret events the programs send. The buses
+finds a program's controls by their accessible names and where they lie, reads their text
+and caret as a screen reader does, and records the text and caret events the programs
+send. While it is up, the desktop's windows find their controls through it. The buses
 are processes of the desktop and stop with it.
 
     with atspi.Accessibility(desktop) as a11y:
@@ -113,9 +114,12 @@ class Accessibility:
         # register at all when AT_SPI_BUS_ADDRESS is set.
         self.desktop.env.update(DBUS_SESSION_BUS_ADDRESS=self.session_address,
                                 QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # The desktop's windows find their controls through this reader (desktop.Places).
+        self.desktop.a11y = self
         return self
 
     def __exit__(self, *exc):
+        self.desktop.a11y = None
         if self._pyatspi:
             self._pyatspi.Registry.deregisterEventListener(self._listener, *TEXT_EVENTS)
         for key, value in self._own_environment.items():
@@ -246,21 +250,48 @@ class Accessibility:
         app = self.application(pid)
         return [window for window in _children(app) if caption is None or window.name == caption]
 
-    def control(self, pid, name, window=None, role=None, timeout=10):
-        """The one control named name in the program's windows (only those captioned
-        window, and only of that role name, if given). Fails when no control or more
-        than one has that name."""
+    def _roles(self, role):
+        """The roles that role names, one or a tuple of them: "push button" names
+        ROLE_PUSH_BUTTON. Newer AT-SPI names some roles otherwise ("button"), so roles
+        compare by value."""
+        try:
+            return {getattr(self._pyatspi, "ROLE_" + one.upper().replace(" ", "_"))
+                    for one in ((role,) if isinstance(role, str) else role)}
+        except AttributeError:
+            raise d.Failure(f"AT-SPI knows no role among {role!r}") from None
+
+    def _find(self, pid, name, window=None, role=None, timeout=10):
+        """The one control named name (and of that role, if given) in the program's
+        windows captioned window (all, if None), with the window it is in."""
+        wanted = None if role is None else self._roles(role)
 
         def found():
-            matches = [control for top in self.windows(pid, window)
+            matches = [(top, control) for top in self.windows(pid, window)
                        for control in _descendants(top)
-                       if control.name == name and role in (None, control.getRoleName())]
+                       if control.name == name and (wanted is None or control.getRole() in wanted)]
             if len(matches) > 1:
                 raise d.Failure(f"{len(matches)} controls are named {name!r}")
             return matches[0] if matches else None
 
         where = f" in the window {window!r}" if window else ""
         return self.wait(f"a {role or 'control'} named {name!r}{where}", found, timeout=timeout)
+
+    def control(self, pid, name, window=None, role=None, timeout=10):
+        """The one control named name in the program's windows (only those captioned
+        window, and only of that role, if given: "push button", "text", ..., or a tuple
+        of roles). Fails when no control or more than one has that name."""
+        return self._find(pid, name, window, role, timeout)[1]
+
+    def extents(self, pid, name, window=None, role=None):
+        """Where the control that control() finds lies in its window, as the program tells
+        it: its left, top, width and height relative to the window's client area, and
+        the client area's width and height, all in the program's own pixels."""
+        top, control = self._find(pid, name, window, role)
+        kind = self._pyatspi.DESKTOP_COORDS
+        outer = top.queryComponent().getExtents(kind)
+        inner = control.queryComponent().getExtents(kind)
+        return ((inner.x - outer.x, inner.y - outer.y, inner.width, inner.height),
+                (outer.width, outer.height))
 
     def field(self, pid, name, window=None, timeout=10):
         """The text field named name: a caption beside it may have the same name."""

@@ -2,14 +2,16 @@
 
 Desktop starts Xvfb and openbox for one test and stops exactly what it started. App runs
 the program on that desktop; Window finds a program window on the screen and clicks its
-controls at the places the window designs give in twips. Every wait polls against a
-deadline; a failed check raises Failure, and run() then saves what the screen showed.
+controls where Places finds them: by their accessible names through AT-SPI, or, for the
+few without one, by the design tables that the build exports. Every wait polls against a
+deadline; a failed check raises Failure, and main() then saves what the screen showed.
 """
 
 import argparse
 import contextlib
 import ctypes
 import html
+import json
 import os
 import re
 import select
@@ -21,6 +23,7 @@ import sys
 import tempfile
 import time
 import traceback
+from dataclasses import dataclass, field
 from pathlib import Path
 
 TWIPS_PER_PIXEL = 15
@@ -46,35 +49,59 @@ FONT_CAPTION = "もこ・ぱれっと\u3000-FONT-"
 LINK_CAPTION = "もこ・ぱれっと"
 CHOOSER_CAPTION = "色を選択"
 
-# Client sizes and control rectangles (left, top, width, height) in twips, as the three
-# windows are designed.
-MENU_SIZE = (3405, 1665)
-FONT_SIZE = (4680, 4215)
-LINK_SIZE = (4680, 3180)
-MENU = {
-    "Command1": (120, 840, 1215, 375),  # FONT
-    "Command2": (1320, 840, 1215, 375),  # LINK
-    "Command3": (2640, 840, 735, 375),  # END
-    "Text1": (120, 1320, 3015, 270),  # description line
-    "Label2": (-120, 120, 3735, 255),  # grey title band
-    "Picture1": (120, 480, 2295, 255),  # instruction frame
-    "bare": (120, 1215, 3015, 105),  # the bare window between the buttons and Text1
-}
-FONT = {
-    "txtmoji": (1320, 480, 3255, 270),
-    "Option3": (2280, 840, 495, 255),
-    "Option8": (2160, 1200, 255, 255),  # red
-    "Option12": (3120, 1560, 255, 255),  # custom colour
-    "Label9": (3480, 1560, 375, 255),  # in front of the custom swatch Shape6
-    "Shape6": (3480, 1560, 375, 255),
-    "Picture1": (240, 2400, 4215, 975),  # the preview frame
-    "Command1": (240, 3960, 4215, 225),  # copy
-}
-LINK = {
-    "txtmoji": (1320, 480, 3255, 270),
-    "Text1": (1320, 840, 3255, 270),  # address
-    "Command2": (120, 2880, 4455, 255),  # copy
-}
+
+@dataclass(frozen=True)
+class Named:
+    """A control found by its accessible name through AT-SPI, as a screen reader finds it;
+    with its role (or roles) where a caption beside it bears the same name."""
+    name: str
+    role: object = None
+
+
+# Qt 6.4 tells a picture frame's role as a frame, Qt 6.8 as a panel.
+PICTURE_FRAME = ("frame", "panel")
+
+
+@dataclass(frozen=True)
+class Designed:
+    """A control that a screen reader has no use for, which has no accessible name: its
+    place comes from the design tables that the build exports."""
+
+
+@dataclass(frozen=True)
+class Kind:
+    """A window of the program: its caption, the name of its design in the exported
+    tables, and how to find each control that the tests use."""
+    caption: str
+    form: str = None
+    controls: dict = field(default_factory=dict)
+
+
+COPY_BUTTON = Named("作成したタグを、クリップボードにコピー", "push button")
+MENU = Kind(MENU_CAPTION, "Form1", {
+    "Command1": Named("フォントタグ (FONT)", "push button"),
+    "Command2": Named("リンクタグ (LINK)", "push button"),
+    "Command3": Named("終了 (END)", "push button"),
+    "Text1": Named("説明", "text"),  # the description line
+    "Picture1": Named("作るタグを選んでください", PICTURE_FRAME),  # the instruction frame
+    "Label2": Designed(),  # the grey title band
+})
+FONT = Kind(FONT_CAPTION, "Form2", {
+    "txtmoji": Named("表示する文字", "text"),
+    "Option3": Named("大きさ 3", "radio button"),
+    "Option8": Named("赤", "radio button"),
+    "Option12": Named("その他", "radio button"),  # the custom colour
+    "Label9": Named("その他の色", "label"),  # in front of the custom swatch
+    "Shape6": Designed(),  # the custom swatch
+    "Picture1": Named("完成予想", PICTURE_FRAME),  # the preview frame
+    "Command1": COPY_BUTTON,
+})
+LINK = Kind(LINK_CAPTION, "Form3", {
+    "txtmoji": Named("表示する文字", "text"),
+    "Text1": Named("リンク先", "text"),  # the address
+    "Command2": COPY_BUTTON,
+})
+CHOOSER = Kind(CHOOSER_CAPTION)
 
 
 class Failure(Exception):
@@ -147,6 +174,10 @@ class Desktop:
         self.processes = []  # (name, Popen), in the order started
         self.env = None
         self.display = None
+        # The windows' design tables (Design), and the reader of the accessibility buses
+        # while an atspi.Accessibility is up.
+        self.design = None
+        self.a11y = None
         self._clipboard_owner = None
 
     # Starting and stopping
@@ -385,18 +416,87 @@ class Desktop:
                 int(fields["Width"]), int(fields["Height"]), fields.get("Map State") == "IsViewable")
 
 
+class Design:
+    """The windows' design tables as the build exports them (windows/tests/design_places):
+    each window's client size and its controls' rectangles, in twips."""
+
+    def __init__(self, exporter):
+        try:
+            result = subprocess.run([str(exporter)], capture_output=True, timeout=30)
+        except (OSError, subprocess.TimeoutExpired) as error:
+            raise Failure(f"{exporter} gave no design tables: {error}") from None
+        if result.returncode != 0:
+            raise Failure(f"{exporter} failed ({result.returncode})")
+        self.tables = json.loads(result.stdout)
+
+    def client(self, form):
+        return tuple(self.tables[form]["client"])
+
+    def place(self, form, control):
+        try:
+            return tuple(self.tables[form]["controls"][control])
+        except KeyError:
+            raise Failure(f"the design of {form} places no {control}") from None
+
+
+class Places:
+    """Where the controls of one window lie in its client area, in the screen's pixels,
+    found as the window's Kind says: by accessible name through AT-SPI, or by the design
+    tables. Each control is looked for once."""
+
+    def __init__(self, desktop, pid, kind, scale=1):
+        self.desktop, self.pid, self.kind, self.scale = desktop, pid, kind, scale
+        self._found = {}
+
+    def pixels(self, twips):
+        return twips_to_pixels(twips) * self.scale
+
+    def client_size(self):
+        """The client area's size as the window's design gives it."""
+        return tuple(self.pixels(v) for v in self._design().client(self.kind.form))
+
+    def rect(self, control):
+        """The control's rectangle, relative to the client area."""
+        if control not in self._found:
+            self._found[control] = self._find(control)
+        return self._found[control]
+
+    def _design(self):
+        if self.desktop.design is None:
+            raise Failure("the windows' design tables are needed: pass --design")
+        return self.desktop.design
+
+    def _find(self, control):
+        how = self.kind.controls.get(control)
+        if isinstance(how, Designed):
+            return tuple(self.pixels(v) for v in self._design().place(self.kind.form, control))
+        if not isinstance(how, Named):
+            raise Failure(f"the {self.kind.caption!r} window has no control {control!r} to find")
+        if self.desktop.a11y is None:
+            raise Failure(f"{control} is found by its accessible name {how.name!r}: "
+                          "the road needs atspi.Accessibility")
+        rect, window = self.desktop.a11y.extents(self.pid, how.name, window=self.kind.caption,
+                                                 role=how.role)
+        if self.scale == 1:
+            return rect
+        # A program may tell its places in its own pixels, which a scale factor makes
+        # fewer than the screen's.
+        ratio = self.client_size()[0] / window[0]
+        return tuple(round(v * ratio) for v in rect)
+
+
 class App:
     """The program running on a desktop."""
 
-    def __init__(self, desktop, executable, scale=1, **start):
+    def __init__(self, desktop, executable, scale=1, arguments=(), **start):
         """start: more arguments for Desktop.start (user, group, ...)."""
         self.desktop = desktop
         self.scale = scale
         env = dict(desktop.env, QT_SCALE_FACTOR=str(scale))
         self.log = desktop.work_dir / f"mokopalette-{len(desktop.processes)}.log"
         with open(self.log, "wb") as log:
-            self.process = desktop.start("mokopalette", [str(executable)], env=env, stdout=log,
-                                         stderr=log, **start)
+            self.process = desktop.start("mokopalette", [str(executable), *arguments], env=env,
+                                         stdout=log, stderr=log, **start)
         self.known = set()
 
     def expect_running(self):
@@ -404,19 +504,19 @@ class App:
             raise ProgramEnded(f"the program ended with status {self.process.returncode}; "
                           f"its output is in {self.log}")
 
-    def wait_window(self, caption, design, controls, what):
-        """Waits for a new window of this program with this caption and returns it."""
+    def wait_window(self, kind, what):
+        """Waits for a new window of this program of this Kind and returns it."""
 
         def appeared():
             self.expect_running()
             for wid in self.desktop.visible_windows(self.process.pid):
-                if wid not in self.known and self.desktop.window_name(wid) == caption:
+                if wid not in self.known and self.desktop.window_name(wid) == kind.caption:
                     return wid
             return None
 
         wid = poll(f"the {what} window to appear", appeared)
         self.known.add(wid)
-        window = Window(self, wid, design, controls, what)
+        window = Window(self, wid, kind, what)
         window.wait_settled()
         return window
 
@@ -428,15 +528,13 @@ class App:
 
 
 class Window:
-    """A window of the program on the screen, with its controls' places in twips."""
+    """A window of the program on the screen, and where its controls are (Places)."""
 
-    def __init__(self, app, wid, design, controls, what):
+    def __init__(self, app, wid, kind, what):
         self.app, self.desktop, self.wid = app, app.desktop, wid
-        self.design, self.controls, self.what = design, controls, what
+        self.kind, self.what = kind, what
+        self.places = Places(app.desktop, app.process.pid, kind, app.scale)
         self.origin = None
-
-    def pixels(self, twips):
-        return twips_to_pixels(twips) * self.app.scale
 
     def wait_settled(self):
         """Waits until the window is viewable and the window manager no longer moves it."""
@@ -460,22 +558,25 @@ class Window:
         return geometry[2], geometry[3]
 
     def designed_size(self):
-        return self.pixels(self.design[0]), self.pixels(self.design[1])
+        return self.places.client_size()
 
     def rect(self, control):
         """The control's rectangle in pixels, relative to the client area."""
-        left, top, width, height = self.controls[control]
-        return self.pixels(left), self.pixels(top), self.pixels(width), self.pixels(height)
+        return self.places.rect(control)
+
+    def at(self, x, y):
+        """The absolute screen point of a point of the client area."""
+        return self.origin[0] + x, self.origin[1] + y
 
     def point(self, control, x=0.5, y=0.5):
         """An absolute screen point at fractions x, y across the control's rectangle."""
         left, top, width, height = self.rect(control)
-        return (self.origin[0] + left + round(width * x), self.origin[1] + top + round(height * y))
+        return self.at(left + round(width * x), top + round(height * y))
 
     def option_point(self, control):
         """The round mark of an option button, at the left of its rectangle."""
         left, top, width, height = self.rect(control)
-        return (self.origin[0] + left + height // 2, self.origin[1] + top + height // 2)
+        return self.at(left + height // 2, top + height // 2)
 
     def activate(self):
         """Brings the window to the front, as a click on its title bar would."""
@@ -577,11 +678,16 @@ def render_in_chromium(page, work_dir, timeout=90):
     return html.unescape(match[1])
 
 
-def main(road, description, window_manager=True):
+def main(road, description, window_manager=True, options=()):
     """Runs road(desktop, args) on a private desktop and reports the outcome. On a failure
-    it saves a screenshot of the whole screen and says where it is."""
+    it saves a screenshot of the whole screen and says where it is. options: more
+    (flag, help) pairs that the road reads from args."""
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--app", required=True, help="the built mokopalette")
+    parser.add_argument("--design", help="the built design_places, which prints the windows' "
+                                         "design tables (for the controls without a name)")
+    for flag, help_text in options:
+        parser.add_argument(flag, required=True, help=help_text)
     parser.add_argument("--work", required=True, help="a folder for logs and failure screenshots")
     parser.add_argument("--screenshots", help="where to save a screenshot of each window")
     parser.add_argument("--timeout", type=float, default=240, help="seconds for the whole road")
@@ -601,6 +707,7 @@ def main(road, description, window_manager=True):
     signal.alarm(int(args.timeout))
     try:
         with Desktop(work, window_manager) as desktop:
+            desktop.design = Design(args.design) if args.design else None
             try:
                 road(desktop, args)
             except BaseException:

@@ -20,7 +20,7 @@ import atspi
 import desktop as d
 from typical_road import font_tag
 
-REFERENCE_CAPTION = "reference line edit"
+REFERENCE = d.Kind("reference line edit")
 TEXT_FIELD = "表示する文字"
 TAG_FIELD = "作成したタグ"
 # mozc_server refuses to run as root; as any other user it runs as that user.
@@ -145,7 +145,7 @@ def road(desktop, args):
     with atspi.Accessibility(desktop, user=USER) as a11y:
         with InputMethod(desktop, a11y, "reference") as ime:
             app = d.App(desktop, reference, **atspi.as_user(USER))
-            window = app.wait_window(REFERENCE_CAPTION, (0, 0), {}, "reference")
+            window = app.wait_window(REFERENCE, "reference")
             field = a11y.field(app.process.pid, TEXT_FIELD)
             window.activate()
             expected = type_japanese(desktop, a11y, ime, field, "the QLineEdit")
@@ -157,9 +157,9 @@ def road(desktop, args):
 
         with InputMethod(desktop, a11y, "program") as ime:
             app = d.App(desktop, program, **atspi.as_user(USER))
-            menu = app.wait_window(d.MENU_CAPTION, d.MENU_SIZE, d.MENU, "menu")
+            menu = app.wait_window(d.MENU, "menu")
             menu.click("Command1")
-            font = app.wait_window(d.FONT_CAPTION, d.FONT_SIZE, d.FONT, "FONT")
+            font = app.wait_window(d.FONT, "FONT")
             field = a11y.field(app.process.pid, TEXT_FIELD, window=d.FONT_CAPTION)
             tag = a11y.reader(app.process.pid, TAG_FIELD, window=d.FONT_CAPTION)
             font.click("txtmoji")

@@ -2,17 +2,31 @@
 
 The line is a disabled field that nothing outside the program can read as text, so the
 road reads its pixels: empty it shows no ink; over a button it shows that button's text,
-a different one for each button and the same each time the pointer comes back.
+a different one for each button and the same each time the pointer comes back. The road
+finds the controls by their accessible names, as a screen reader does.
 """
 
 import sys
 
+import atspi
 import desktop as d
 
 
+def bare_point(menu):
+    """A point of the bare window: between the button row and the description line."""
+    left, line_top, width, _ = menu.rect("Text1")
+    _, top, _, height = menu.rect("Command1")
+    return menu.at(left + width // 2, (top + height + line_top) // 2)
+
+
 def road(desktop, args):
+    with atspi.Accessibility(desktop):
+        menu_road(desktop, args)
+
+
+def menu_road(desktop, args):
     app = d.App(desktop, args.app)
-    menu = app.wait_window(d.MENU_CAPTION, d.MENU_SIZE, d.MENU, "menu")
+    menu = app.wait_window(d.MENU, "menu")
     menu.activate()
 
     def line_when(what, condition):
@@ -37,7 +51,7 @@ def road(desktop, args):
     menu.move_to(menu.point("Command1"))
     font = line_when("the FONT description", has_text)
 
-    menu.move_to(menu.point("bare"))
+    menu.move_to(bare_point(menu))
     line_when("the line to empty over the bare window", is_empty)
 
     menu.move_to(menu.point("Command2"))
@@ -58,7 +72,7 @@ def road(desktop, args):
         left, top, width, height = menu.rect("Command1")
         return menu.capture().crop(left, top, width, height)
 
-    menu.move_to(menu.point("bare"))
+    menu.move_to(bare_point(menu))
     line_when("the line to empty over the bare window again", is_empty)
     plain = font_button()  # neither under the pointer nor focused
     menu.move_to(menu.point("Command1"))

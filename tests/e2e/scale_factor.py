@@ -1,23 +1,24 @@
 """With QT_SCALE_FACTOR=2 every window is exactly twice its size at 1.
 
 The program runs twice on one display, at scale 1 and at scale 2; each time the road
-opens the FONT and LINK windows from the menu (at the scaled places of its buttons),
+opens the FONT and LINK windows from the menu (its buttons found by their accessible names),
 measures the three client areas with xwininfo, closes everything through the window
 manager and sees the program end with status 0.
 """
 
 import sys
 
+import atspi
 import desktop as d
 
 
 def client_sizes(desktop, executable, scale):
     app = d.App(desktop, executable, scale)
-    menu = app.wait_window(d.MENU_CAPTION, d.MENU_SIZE, d.MENU, f"menu at scale {scale}")
+    menu = app.wait_window(d.MENU, f"menu at scale {scale}")
     menu.click("Command1")
-    font = app.wait_window(d.FONT_CAPTION, d.FONT_SIZE, d.FONT, f"FONT at scale {scale}")
+    font = app.wait_window(d.FONT, f"FONT at scale {scale}")
     menu.click("Command2")
-    link = app.wait_window(d.LINK_CAPTION, d.LINK_SIZE, d.LINK, f"LINK at scale {scale}")
+    link = app.wait_window(d.LINK, f"LINK at scale {scale}")
     sizes = {window.what.split()[0]: window.client_size() for window in (menu, font, link)}
     for window in (link, font, menu):
         window.close()
@@ -26,6 +27,11 @@ def client_sizes(desktop, executable, scale):
 
 
 def road(desktop, args):
+    with atspi.Accessibility(desktop):
+        sizes_road(desktop, args)
+
+
+def sizes_road(desktop, args):
     at_one = client_sizes(desktop, args.app, 1)
     d.check_equal("the client sizes at scale 1", at_one,
                   {"menu": (227, 111), "FONT": (312, 281), "LINK": (312, 212)})

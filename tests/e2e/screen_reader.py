@@ -14,7 +14,7 @@ import atspi
 import desktop as d
 from typical_road import font_tag
 
-REFERENCE_CAPTION = "reference line edit"
+REFERENCE = d.Kind("reference line edit")
 TEXT_FIELD = "表示する文字"
 TAG_FIELD = "作成したタグ"
 
@@ -55,7 +55,7 @@ def focus(a11y, field, who):
 
 def reference_road(desktop, a11y, executable):
     app = d.App(desktop, executable)
-    window = app.wait_window(REFERENCE_CAPTION, (0, 0), {}, "reference")
+    window = app.wait_window(REFERENCE, "reference")
     field = a11y.field(app.process.pid, TEXT_FIELD)
     window.activate()
     focus(a11y, field, "the QLineEdit")
@@ -67,9 +67,9 @@ def reference_road(desktop, a11y, executable):
 
 def program_road(desktop, a11y, executable, reference):
     app = d.App(desktop, executable)
-    menu = app.wait_window(d.MENU_CAPTION, d.MENU_SIZE, d.MENU, "menu")
+    menu = app.wait_window(d.MENU, "menu")
     menu.click("Command1")
-    font = app.wait_window(d.FONT_CAPTION, d.FONT_SIZE, d.FONT, "FONT")
+    font = app.wait_window(d.FONT, "FONT")
     field = a11y.field(app.process.pid, TEXT_FIELD, window=d.FONT_CAPTION)
     tag = a11y.field(app.process.pid, TAG_FIELD, window=d.FONT_CAPTION)
     a11y.wait_text(tag, font_tag(2, "black", ""), "the tag field of a new FONT window")

@@ -44,7 +44,7 @@ def open_font_window(app, menu, a11y):
     """Returns the FONT window and a check that copies its tag once its tag field shows
     the tag expected."""
     menu.click("Command1")
-    window = app.wait_window(d.FONT_CAPTION, d.FONT_SIZE, d.FONT, "FONT")
+    window = app.wait_window(d.FONT, "FONT")
     d.check_equal("the FONT window's client size", window.client_size(), window.designed_size())
     tag = a11y.reader(app.process.pid, TAG_FIELD, window=d.FONT_CAPTION)
 
@@ -58,7 +58,7 @@ def choose_colour(app, font, keys_in_chooser, what):
     """Double-clicks the custom swatch, waits for the colour chooser, acts in it and waits
     until it has gone."""
     font.double_click("Label9")
-    chooser = app.wait_window(d.CHOOSER_CAPTION, (0, 0), {}, "colour chooser")
+    chooser = app.wait_window(d.CHOOSER, "colour chooser")
     chooser.activate()
     keys_in_chooser()
     chooser.wait_gone()
@@ -126,7 +126,7 @@ def font_road(desktop, app, menu, a11y, shots):
 
 def link_road(desktop, app, menu, a11y, shots):
     menu.click("Command2")
-    link = app.wait_window(d.LINK_CAPTION, d.LINK_SIZE, d.LINK, "LINK")
+    link = app.wait_window(d.LINK, "LINK")
     d.check_equal("the LINK window's client size", link.client_size(), link.designed_size())
     tag = a11y.reader(app.process.pid, TAG_FIELD, window=d.LINK_CAPTION)
 
@@ -208,7 +208,7 @@ def road(desktop, args):
     shots = Path(args.screenshots) if args.screenshots else work / "screenshots"
     with atspi.Accessibility(desktop) as a11y:
         app = d.App(desktop, args.app)
-        menu = app.wait_window(d.MENU_CAPTION, d.MENU_SIZE, d.MENU, "menu")
+        menu = app.wait_window(d.MENU, "menu")
         d.check_equal("the menu's client size", menu.client_size(), menu.designed_size())
         for name in ("form1.png", "form2.png", "form3.png"):
             (shots / name).unlink(missing_ok=True)

@@ -11,6 +11,7 @@ a cancel turns the custom swatch black. Through all of it the program prints not
 
 import sys
 
+import atspi
 import desktop as d
 import weston as w
 
@@ -40,15 +41,16 @@ def switch_to(weston, app, window):
 
 
 def road(desktop, args):
-    with w.Weston(desktop) as weston:
+    # The accessibility buses first: the program on the compositor reaches them.
+    with atspi.Accessibility(desktop), w.Weston(desktop) as weston:
         app = w.Client(weston, [args.app], "mokopalette")
-        menu = app.wait_window(d.MENU_CAPTION, d.MENU_SIZE, d.MENU, "menu")
+        menu = app.wait_window(d.MENU, "menu")
         d.check_equal("the menu's client size", menu.client_size(), menu.designed_size())
         weston.park_pointer()
 
         # The keyboard alone opens FONT, which weston brings to the front with the focus.
         weston.key("Tab", "space")
-        font = app.wait_window(d.FONT_CAPTION, d.FONT_SIZE, d.FONT, "FONT")
+        font = app.wait_window(d.FONT, "FONT")
         d.check_equal("the FONT window's client size", font.client_size(),
                       font.designed_size())
 
@@ -90,10 +92,10 @@ def road(desktop, args):
 
         # The chooser opens in front; a cancel before any accepted colour gives black.
         font.double_click("Label9")
-        app.wait_window(d.CHOOSER_CAPTION, (0, 0), {}, "colour chooser")
+        app.wait_window(d.CHOOSER, "colour chooser")
         weston.park_pointer()
         weston.key("Escape")
-        app.wait_window(d.FONT_CAPTION, d.FONT_SIZE, d.FONT, "FONT after the chooser")
+        app.wait_window(d.FONT, "FONT after the chooser")
         d.poll("the custom swatch to turn black",
                lambda: set(font.pixels("Shape6", 3)) == {(0, 0, 0)}, timeout=5)
         # The text, which the Tab selected, has lived through the focus going to wl-paste

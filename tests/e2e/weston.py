@@ -230,34 +230,34 @@ class Client:
         return (self.out.read_text(encoding="utf-8", errors="replace")
                 + self.err.read_text(encoding="utf-8", errors="replace"))
 
-    def wait_window(self, title, design, controls, what):
-        """Waits until this program's front window has this title."""
+    def wait_window(self, kind, what):
+        """Waits until this program's front window is one of this Kind."""
 
         def in_front():
             self.expect_running()
             window = self.weston.front(self.process.pid)
-            return window if window and window.title == title and window.client else None
+            return window if window and window.title == kind.caption and window.client else None
 
         toplevel = d.poll(f"the {what} window in front", in_front)
-        return WaylandWindow(self.weston, toplevel, design, controls, what)
+        return WaylandWindow(self.weston, toplevel, d.Places(self.weston.desktop, self.process.pid,
+                                                              kind), what)
 
 
 class WaylandWindow:
-    """A window of the program on the compositor, with its controls' places in twips."""
+    """A window of the program on the compositor, and where its controls are (Places)."""
 
-    def __init__(self, weston, toplevel, design, controls, what):
-        self.weston, self.toplevel = weston, toplevel
-        self.design, self.controls, self.what = design, controls, what
+    def __init__(self, weston, toplevel, places, what):
+        self.weston, self.toplevel, self.places, self.what = weston, toplevel, places, what
 
     def client_size(self):
         return self.toplevel.client[2:4]
 
     def designed_size(self):
-        return tuple(d.twips_to_pixels(twips) for twips in self.design)
+        return self.places.client_size()
 
     def rect(self, control, inset=0):
         """The control's rectangle in the window's own pixels."""
-        left, top, width, height = (d.twips_to_pixels(twips) for twips in self.controls[control])
+        left, top, width, height = self.places.rect(control)
         return left + inset, top + inset, width - 2 * inset, height - 2 * inset
 
     def point(self, control):

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
+#include "ui/conversions/text.h"
 #include "ui/editor/boundaries.h"
-#include "ui/text.h"
 
 namespace ui {
 namespace {

@@ -95,10 +95,6 @@ public:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 protected:
-    // Whether the field holds `text`; if so it keeps `text`'s handle, leaving caret,
-    // selection and undo as they are.
-    bool KeepIfSame(const QString& text) { return model_.keepIfSame(text); }
-
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -5,15 +5,19 @@
 
 #include <memory>
 
-#include "application.h"
-#include "controls.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "formslot.h"
-#include "support.h"
+#include "ui/controls/commandbutton.h"
+#include "ui/controls/label.h"
+#include "ui/controls/optionbutton.h"
+#include "ui/controls/textbox.h"
+#include "ui/form/application.h"
+#include "ui/form/formslot.h"
+#include "windows/form1.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
+#include "windows/tests/support.h"
 
 using namespace Qt::StringLiterals;
+using testing_support::EditorOf;
 using testing_support::Find;
 
 // What a screen reader is told about each control a person operates, read through Qt's
@@ -116,7 +120,7 @@ private slots:
 
     void fieldsReadAsEditableTextWithTheirValue()
     {
-        auto* field = Find<ui::TextBox>(&form3.Instance(), "Text1");
+        auto* field = EditorOf(&form3.Instance(), "Text1");
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
         QCOMPARE(face->role(), QAccessible::EditableText);
         QVERIFY(face->state().editable);
@@ -140,10 +144,10 @@ private slots:
         QFETCH(QString, tagField);
         QFETCH(QString, typed);
         QFETCH(QString, tag);
-        auto* text = Find<ui::TextBox>(Window(window), "txtmoji");
+        auto* text = EditorOf(Window(window), "txtmoji");
         const auto emptied = qScopeGuard([text] { text->clear(); });
         testing_support::Type(text, typed);
-        auto* field = Find<ui::TextBox>(Window(window), qPrintable(tagField));
+        auto* field = EditorOf(Window(window), qPrintable(tagField));
         QAccessibleTextInterface* face =
             QAccessible::queryAccessibleInterface(field)->textInterface();
         QVERIFY(face);
@@ -152,7 +156,7 @@ private slots:
 
     void previewValueIsTheTypedText()
     {
-        testing_support::Type(Find<ui::TextBox>(&form3.Instance(), "txtmoji"), u"top"_s);
+        testing_support::Type(EditorOf(&form3.Instance(), "txtmoji"), u"top"_s);
         auto* preview = Find<ui::Label>(&form3.Instance(), "Label5");
         QTRY_COMPARE(Read(preview, QAccessible::Value), u"top"_s);
     }

@@ -4,16 +4,20 @@
 
 #include <memory>
 
-#include "application.h"
-#include "controls.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "formslot.h"
-#include "support.h"
-#include "twips.h"
+#include "ui/controls/intervaltimer.h"
+#include "ui/controls/label.h"
+#include "ui/controls/textbox.h"
+#include "ui/conversions/twips.h"
+#include "ui/form/application.h"
+#include "ui/form/formslot.h"
+#include "windows/form1.h"
+#include "windows/form1_design.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
+#include "windows/tests/support.h"
 
 using namespace Qt::StringLiterals;
+using testing_support::EditorOf;
 using testing_support::Find;
 
 namespace {
@@ -22,10 +26,42 @@ const QString kFontText = u"文字の大きさや、色を変更します"_s;
 const QString kLinkText = u"他のページ等に、リンクを張ります"_s;
 const QString kEndText = u"終了します"_s;
 
-// A point of the menu's client area, in twips.
-QPoint At(int leftTwips, int topTwips)
+namespace design = windows::form1_design;
+
+// A point of the menu's client area in twips, and where it lies in pixels.
+struct Twips {
+    int x;
+    int y;
+};
+
+QPoint At(Twips at)
 {
-    return {ui::TwipsToPixels(leftTwips), ui::TwipsToPixels(topTwips)};
+    return {ui::TwipsToPixels(at.x), ui::TwipsToPixels(at.y)};
+}
+
+int MiddleX(const ui::TwipRect& r)
+{
+    return r.left + r.width / 2;
+}
+
+int MiddleY(const ui::TwipRect& r)
+{
+    return r.top + r.height / 2;
+}
+
+QPoint Middle(const ui::TwipRect& r)
+{
+    return At({MiddleX(r), MiddleY(r)});
+}
+
+int Right(const ui::TwipRect& r)
+{
+    return r.left + r.width;
+}
+
+int Bottom(const ui::TwipRect& r)
+{
+    return r.top + r.height;
 }
 
 }  // namespace
@@ -38,7 +74,7 @@ private:
     std::unique_ptr<ui::FormSlot<windows::Form3>> form3;
     std::unique_ptr<windows::Form1> menu;
 
-    ui::TextBox* line() const { return Find<ui::TextBox>(menu.get(), "Text1"); }
+    ui::LineEdit* line() const { return EditorOf(menu.get(), "Text1"); }
     QWidget* client() const { return Find<QWidget>(menu.get(), "client"); }
     void MoveTo(QPoint at)
     {
@@ -50,6 +86,14 @@ private:
     {
         auto* widget = Find<QWidget>(menu.get(), button);
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    static std::vector<testing_support::DesignedPlace> Places()
+    {
+        std::vector<testing_support::DesignedPlace> places;
+        testing_support::AddPlaces(places, design::kOnWindow, {});
+        testing_support::AddPlaces(places, design::kInPicture1, u"Picture1"_s);
+        return places;
     }
 
 private slots:
@@ -78,27 +122,51 @@ private slots:
         QCOMPARE(Find<ui::Label>(menu.get(), "Label1")->Caption(), u"作るタグを選んでください"_s);
     }
 
+    void controlsStandWhereDesigned_data() { testing_support::AddPlaceRows(Places()); }
+    void controlsStandWhereDesigned() { testing_support::CheckPlace(menu.get()); }
+
+    void everyControlHasADesignedPlace()
+    {
+        testing_support::CheckEveryControlHasAPlace(menu.get(), Places());
+    }
+
     void descriptionLineFollowsThePointer_data()
     {
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QPoint>("to");
         QTest::addColumn<QString>("shown");
-        // `from` puts a text on the line first, so that "unchanged" can be seen.
-        const QPoint overFont = At(400, 1000);
-        const QPoint overLink = At(1800, 1000);
-        QTest::newRow("FONT") << At(2000, 1260) << overFont << kFontText;
-        QTest::newRow("LINK") << At(2000, 1260) << overLink << kLinkText;
-        QTest::newRow("END") << At(2000, 1260) << At(3000, 1000) << kEndText;
+        // `from` puts a text on the line first, so that "unchanged" can be seen. The
+        // places come from the menu's design.
+        const ui::TwipRect font = design::Command1.rect;
+        const ui::TwipRect line = design::Text1.rect;
+        const ui::TwipRect frame = design::Picture1.rect;
+        const QPoint overFont = At({font.left + font.width / 4, MiddleY(font)});
+        const QPoint belowButtons = At({MiddleX(line), (Bottom(font) + line.top) / 2});
+        QTest::newRow("FONT") << belowButtons << overFont << kFontText;
+        QTest::newRow("LINK") << belowButtons << Middle(design::Command2.rect) << kLinkText;
+        QTest::newRow("END") << belowButtons << Middle(design::Command3.rect) << kEndText;
         QTest::newRow("FONT and LINK overlap: LINK is in front")
-            << overFont << At(1327, 1000) << kLinkText;
-        QTest::newRow("bare window below the buttons") << overFont << At(2000, 1260) << QString();
-        QTest::newRow("bare window beside the frame") << overFont << At(2800, 600) << QString();
-        QTest::newRow("description line itself") << overFont << At(600, 1450) << QString();
-        QTest::newRow("title band") << overFont << At(2600, 200) << kFontText;
-        QTest::newRow("title text") << overFont << At(300, 200) << kFontText;
-        QTest::newRow("instruction frame") << overFont << At(2350, 600) << kFontText;
-        QTest::newRow("instruction label") << overFont << At(600, 600) << kFontText;
+            << overFont << At({(design::Command2.rect.left + Right(font)) / 2, MiddleY(font)})
+            << kLinkText;
+        QTest::newRow("bare window below the buttons") << overFont << belowButtons << QString();
+        QTest::newRow("bare window beside the frame")
+            << overFont << At({(Right(frame) + design::kForm.width) / 2, MiddleY(frame)})
+            << QString();
+        QTest::newRow("description line itself") << overFont << Middle(line) << QString();
+        QTest::newRow("title band")
+            << overFont
+            << At({(Right(design::Label3.rect) + Right(design::Label2.rect)) / 2,
+                   MiddleY(design::Label2.rect)})
+            << kFontText;
+        QTest::newRow("title text") << overFont << Middle(design::Label3.rect) << kFontText;
+        // The frame's inside left of its label, and the label within the frame.
+        const int label = frame.left + design::Label1.rect.left;
+        QTest::newRow("instruction frame")
+            << overFont << At({(frame.left + label) / 2, MiddleY(frame)}) << kFontText;
+        QTest::newRow("instruction label")
+            << overFont << At({(label + Right(frame)) / 2, MiddleY(frame)}) << kFontText;
     }
+
     void descriptionLineFollowsThePointer()
     {
         QFETCH(QPoint, from);
@@ -111,7 +179,7 @@ private slots:
 
     void lineKeepsItsTextWhenThePointerLeavesFast()
     {
-        MoveTo(At(3000, 1000));
+        MoveTo(Middle(design::Command3.rect));
         QCOMPARE(line()->text(), kEndText);
         // Out past END in one jump: the window system reports only that it left.
         QEvent leave(QEvent::Leave);
@@ -124,7 +192,7 @@ private slots:
     {
         Press("Command1");
         QVERIFY(QTest::qWaitForWindowActive(&form2->Instance()));
-        MoveTo(At(1800, 1000));
+        MoveTo(Middle(design::Command2.rect));
         QCOMPARE(line()->text(), kLinkText);
         QVERIFY(form2->Instance().isActiveWindow());
     }
@@ -171,10 +239,10 @@ private slots:
                 Press("Command3");
             QTimer::singleShot(0, this, [&] {
                 connect(linkTimer, &ui::IntervalTimer::Timer, this, [&] {
-                    tagAfterEnd = Find<ui::TextBox>(link, "Text3")->text();
+                    tagAfterEnd = EditorOf(link, "Text3")->text();
                     link->windowHandle()->close();
                 }, Qt::SingleShotConnection);
-                testing_support::Type(Find<ui::TextBox>(link, "txtmoji"), u"still"_s);
+                testing_support::Type(EditorOf(link, "txtmoji"), u"still"_s);
             });
         });
         QTimer giveUp;
@@ -221,9 +289,8 @@ private slots:
         menu->showMaximized();
         QTRY_VERIFY(menu->size() != designed);
         QCOMPARE(Find<QWidget>(menu.get(), "Command3")->geometry(),
-                 ui::ToPixels({2640, 840, 735, 375}));
-        QCOMPARE(Find<QWidget>(menu.get(), "Label2")->geometry(),
-                 ui::ToPixels({-120, 120, 3735, 255}));
+                 ui::ToPixels(design::Command3.rect));
+        QCOMPARE(Find<QWidget>(menu.get(), "Label2")->geometry(), ui::ToPixels(design::Label2.rect));
     }
 };
 

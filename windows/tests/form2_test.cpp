@@ -7,21 +7,30 @@
 
 #include <memory>
 
-#include "application.h"
-#include "controls.h"
-#include "form2.h"
-#include "form3.h"
-#include "support.h"
-#include "tagtext.h"
-#include "twips.h"
+#include "core/tagtext.h"
+#include "ui/controls/commandbutton.h"
+#include "ui/controls/intervaltimer.h"
+#include "ui/controls/label.h"
+#include "ui/controls/optionbutton.h"
+#include "ui/controls/shape.h"
+#include "ui/controls/textbox.h"
+#include "ui/conversions/twips.h"
+#include "ui/form/application.h"
+#include "windows/form2.h"
+#include "windows/form2_design.h"
+#include "windows/form3.h"
+#include "windows/tests/support.h"
 
 using namespace Qt::StringLiterals;
+using testing_support::EditorOf;
 using testing_support::Find;
 using testing_support::TickAfter;
 using testing_support::TimerOf;
 using testing_support::WaitUntilResting;
 
 namespace {
+
+namespace design = windows::form2_design;
 
 const QString kEmptyBlackTag = u"<FONT size=\"2\" color=\"black\"></FONT>"_s;
 
@@ -39,8 +48,8 @@ private:
     {
         return Find<Control>(form.get(), name);
     }
-    ui::TextBox* txtmoji() const { return Get<ui::TextBox>("txtmoji"); }
-    ui::TextBox* tagField() const { return Get<ui::TextBox>("Text1"); }
+    ui::LineEdit* txtmoji() const { return EditorOf(form.get(), "txtmoji"); }
+    ui::LineEdit* tagField() const { return EditorOf(form.get(), "Text1"); }
     ui::Label* preview() const { return Get<ui::Label>("Label7"); }
     ui::OptionButton* option(int n) const
     {
@@ -57,6 +66,18 @@ private:
     {
         auto* widget = Get<QWidget>(name);
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    static std::vector<testing_support::DesignedPlace> Places()
+    {
+        std::vector<testing_support::DesignedPlace> places;
+        testing_support::AddPlaces(places, design::kOnWindow, {});
+        testing_support::AddPlaces(places, design::kLines, {});
+        for (const auto& option : design::kSizeOptions)
+            places.push_back(testing_support::PlaceOf(option.control, {}));
+        for (const auto& option : design::kColorOptions)
+            places.push_back(testing_support::PlaceOf(option.control, {}));
+        testing_support::AddPlaces(places, design::kInPicture1, u"Picture1"_s);
+        return places;
     }
     // The label in front of the custom swatch takes the pointer there.
     QWidget* customSwatch() const { return Get<QWidget>("Label9"); }
@@ -88,34 +109,12 @@ private slots:
         QCOMPARE(Get<ui::Shape>("Shape6")->FillColor(), 0x00FFFFFFu);
     }
 
-    void controlsStandWhereDesigned_data()
+    void controlsStandWhereDesigned_data() { testing_support::AddPlaceRows(Places()); }
+    void controlsStandWhereDesigned() { testing_support::CheckPlace(form.get()); }
+
+    void everyControlHasADesignedPlace()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("twips");
-        const struct {
-            const char* name;
-            QRect twips;
-        } rows[] = {
-            {"Command1", {240, 3960, 4215, 225}}, {"Text1", {240, 3600, 4215, 270}},
-            {"Picture1", {240, 2400, 4215, 975}}, {"Label7", {0, 120, 4215, 735}},
-            {"Option12", {3120, 1560, 255, 255}}, {"Option5", {3240, 840, 615, 255}},
-            {"txtmoji", {1320, 480, 3255, 270}},  {"Label10", {0, 3400, 975, 255}},
-            {"Label9", {3480, 1560, 375, 255}},   {"Label8", {1920, 2040, 2295, 255}},
-            {"Line2", {840, 2280, 3000, 15}},     {"Line1", {840, 2265, 3000, 15}},
-            {"Label6", {3840, 1680, 855, 255}},   {"Label2", {0, 120, 4695, 255}},
-            {"Shape6", {3480, 1560, 375, 255}},   {"Shape1", {1680, 1200, 375, 255}},
-        };
-        for (const auto& row : rows)
-            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.twips;
-    }
-    void controlsStandWhereDesigned()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, twips);
-        auto* control = form->findChild<QWidget*>(name);
-        QVERIFY(control);
-        QCOMPARE(control->geometry(),
-                 ui::ToPixels({twips.x(), twips.y(), twips.width(), twips.height()}));
+        testing_support::CheckEveryControlHasAPlace(form.get(), Places());
     }
 
     void captionsUseTheJapaneseFace()
@@ -385,9 +384,9 @@ private slots:
         QVERIFY(WaitUntilResting(&link));
         testing_support::TickCount fontTicks(form.get());
 
-        auto* linkText = Find<ui::TextBox>(&link, "txtmoji");
+        auto* linkText = EditorOf(&link, "txtmoji");
         QVERIFY(TickAfter(&link, [&] { QTest::keyClick(linkText, Qt::Key_A); }));
-        QCOMPARE(Find<ui::TextBox>(&link, "Text3")->text(), u"<A href=\"http://\">a</A>"_s);
+        QCOMPARE(EditorOf(&link, "Text3")->text(), u"<A href=\"http://\">a</A>"_s);
         QVERIFY(WaitUntilResting(&link));
         QCOMPARE(fontTicks.Count(), 0);
         QVERIFY(TimerOf(form.get())->Resting());
@@ -423,9 +422,9 @@ private slots:
         windows::Form2 real;
         real.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&real));
-        testing_support::Type(Find<ui::TextBox>(&real, "txtmoji"), u"コピー"_s);
+        testing_support::Type(EditorOf(&real, "txtmoji"), u"コピー"_s);
         auto* copy = Find<ui::CommandButton>(&real, "Command1");
-        QTRY_COMPARE(Find<ui::TextBox>(&real, "Text1")->text(),
+        QTRY_COMPARE(EditorOf(&real, "Text1")->text(),
                      u"<FONT size=\"2\" color=\"black\">コピー</FONT>"_s);
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(copy, Qt::LeftButton);
@@ -526,7 +525,7 @@ private slots:
         form->showMaximized();
         QTRY_VERIFY(form->size() != resized);
         QCOMPARE(txtmoji()->geometry(), before);
-        QCOMPARE(Get<QWidget>("Command1")->geometry(), ui::ToPixels({240, 3960, 4215, 225}));
+        QCOMPARE(Get<QWidget>("Command1")->geometry(), ui::ToPixels(design::Command1.rect));
     }
 };
 

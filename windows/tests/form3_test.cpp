@@ -4,20 +4,25 @@
 
 #include <memory>
 
-#include "application.h"
-#include "controls.h"
-#include "form3.h"
-#include "formslot.h"
-#include "support.h"
-#include "twips.h"
+#include "ui/controls/label.h"
+#include "ui/controls/textbox.h"
+#include "ui/conversions/twips.h"
+#include "ui/form/application.h"
+#include "ui/form/formslot.h"
+#include "windows/form3.h"
+#include "windows/form3_design.h"
+#include "windows/tests/support.h"
 
 using namespace Qt::StringLiterals;
+using testing_support::EditorOf;
 using testing_support::Find;
 using testing_support::TickAfter;
 using testing_support::Type;
 using testing_support::WaitUntilResting;
 
 namespace {
+
+namespace design = windows::form3_design;
 
 const QString kFirstTag = u"<A href=\"http://\"></A>"_s;
 
@@ -35,9 +40,9 @@ private:
     {
         return Find<Control>(form.get(), name);
     }
-    ui::TextBox* txtmoji() const { return Get<ui::TextBox>("txtmoji"); }
-    ui::TextBox* address() const { return Get<ui::TextBox>("Text1"); }
-    ui::TextBox* tagField() const { return Get<ui::TextBox>("Text3"); }
+    ui::LineEdit* txtmoji() const { return EditorOf(form.get(), "txtmoji"); }
+    ui::LineEdit* address() const { return EditorOf(form.get(), "Text1"); }
+    ui::LineEdit* tagField() const { return EditorOf(form.get(), "Text3"); }
     ui::Label* preview() const { return Get<ui::Label>("Label5"); }
     void Open()
     {
@@ -48,6 +53,15 @@ private:
     {
         auto* button = Get<QWidget>("Command2");
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
+    static std::vector<testing_support::DesignedPlace> Places()
+    {
+        std::vector<testing_support::DesignedPlace> places;
+        testing_support::AddPlaces(places, design::kOnWindow, {});
+        testing_support::AddPlaces(places, design::kLines, {});
+        testing_support::AddPlaces(places, design::kInPicture1, u"Picture1"_s);
+        return places;
     }
 
 private slots:
@@ -68,9 +82,17 @@ private slots:
         QCOMPARE(address()->text(), u"http://"_s);
         QCOMPARE(preview()->Caption(), QString());
         QTRY_COMPARE(tagField()->text(), kFirstTag);
-        auto* quote = Get<ui::TextBox>("Text2");
+        auto* quote = EditorOf(form.get(), "Text2");
         QCOMPARE(quote->text(), u"\""_s);
         QVERIFY(quote->isHidden());
+    }
+
+    void controlsStandWhereDesigned_data() { testing_support::AddPlaceRows(Places()); }
+    void controlsStandWhereDesigned() { testing_support::CheckPlace(form.get()); }
+
+    void everyControlHasADesignedPlace()
+    {
+        testing_support::CheckEveryControlHasAPlace(form.get(), Places());
     }
 
     void previewLooksLikeALink()
@@ -78,7 +100,7 @@ private slots:
         QCOMPARE(preview()->ForeColor(), 0x00FF0000u);
         QVERIFY(preview()->font().underline());
         QCOMPARE(preview()->font().pointSizeF(), 11.25);
-        QCOMPARE(preview()->geometry(), ui::ToPixels({0, 120, 4455, 255}));
+        QCOMPARE(preview()->geometry(), ui::ToPixels(design::Label5.rect));
         QCOMPARE(preview()->parentWidget()->parentWidget(), Get<QWidget>("Picture1"));
     }
 
@@ -189,7 +211,7 @@ private slots:
         windows::Form3 real;
         real.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&real));
-        QTRY_COMPARE(Find<ui::TextBox>(&real, "Text3")->text(), kFirstTag);
+        QTRY_COMPARE(EditorOf(&real, "Text3")->text(), kFirstTag);
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(Find<QWidget>(&real, "Command2"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), kFirstTag);
@@ -230,15 +252,15 @@ private slots:
         slot.Show();
         windows::Form3& window = slot.Instance();
         auto* quote = Find<ui::TextBox>(&window, "Text2");
-        auto* text = Find<ui::TextBox>(&window, "txtmoji");
+        auto* text = EditorOf(&window, "txtmoji");
         Type(text, u"kept"_s);
         // Were Load to run again, the tag would take this quote mark.
-        quote->setText(u"'"_s);
+        quote->SetText(u"'"_s);
         slot.Show();
         QCOMPARE(&slot.Instance(), &window);
-        QCOMPARE(Find<ui::TextBox>(&window, "txtmoji"), text);
+        QCOMPARE(EditorOf(&window, "txtmoji"), text);
         QCOMPARE(text->text(), u"kept"_s);
-        QTRY_COMPARE(Find<ui::TextBox>(&window, "Text3")->text(),
+        QTRY_COMPARE(EditorOf(&window, "Text3")->text(),
                      u"<A href=\"http://\">kept</A>"_s);
     }
 
@@ -260,8 +282,8 @@ private slots:
         const QSize designed = form->size();
         form->showMaximized();
         QTRY_VERIFY(form->size() != designed);
-        QCOMPARE(Get<QWidget>("Command2")->geometry(), ui::ToPixels({120, 2880, 4455, 255}));
-        QCOMPARE(Get<QWidget>("Label1")->geometry(), ui::ToPixels({-2160, 120, 7815, 255}));
+        QCOMPARE(Get<QWidget>("Command2")->geometry(), ui::ToPixels(design::Command2.rect));
+        QCOMPARE(Get<QWidget>("Label1")->geometry(), ui::ToPixels(design::Label1.rect));
     }
 };
 

@@ -26,12 +26,17 @@
 #include <algorithm>
 #include <memory>
 
-#include "application.h"
-#include "clipboard.h"
-#include "controls.h"
-#include "form2.h"
-#include "form3.h"
-#include "support.h"
+#include "ui/controls/commandbutton.h"
+#include "ui/controls/intervaltimer.h"
+#include "ui/controls/label.h"
+#include "ui/controls/optionbutton.h"
+#include "ui/controls/shape.h"
+#include "ui/controls/textbox.h"
+#include "ui/form/application.h"
+#include "ui/services/clipboard.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
+#include "windows/tests/support.h"
 
 using namespace Qt::StringLiterals;
 
@@ -207,6 +212,12 @@ private:
         return control;
     }
 
+    ui::LineEdit* Editor(const char* name) const
+    {
+        auto* box = Get<ui::TextBox>(name);
+        return box ? &box->Editor() : nullptr;
+    }
+
     bool Open(Window window, ui::Clipboard& to)
     {
         form = Make(window, to);
@@ -285,8 +296,8 @@ private:
         const Controls names = ControlsOf(window);
 
         QVERIFY(Open(window, clipboard));
-        auto* txtmoji = Get<ui::TextBox>("txtmoji");
-        auto* tagField = Get<ui::TextBox>(names.tagField);
+        auto* txtmoji = Editor("txtmoji");
+        auto* tagField = Editor(names.tagField);
         auto* preview = Get<ui::Label>(names.preview);
         QVERIFY(txtmoji && tagField && preview);
         QTRY_VERIFY(!tagField->text().isEmpty());
@@ -298,7 +309,7 @@ private:
         QString address;
         if (window == Window::Link) {
             // The same text after the address the window opens with.
-            auto* addressField = Get<ui::TextBox>("Text1");
+            auto* addressField = Editor("Text1");
             QVERIFY(addressField);
             Enter(addressField, text, route, true);
             address = text;
@@ -351,8 +362,8 @@ private slots:
         const Controls names = ControlsOf(window);
         const QString text = Mixed(10'000'000);
         QVERIFY(Open(window, clipboard));
-        auto* txtmoji = Get<ui::TextBox>("txtmoji");
-        auto* tagField = Get<ui::TextBox>(names.tagField);
+        auto* txtmoji = Editor("txtmoji");
+        auto* tagField = Editor(names.tagField);
         QVERIFY(txtmoji && tagField);
 
         Paste(txtmoji, text, false);
@@ -425,7 +436,7 @@ private slots:
         });
 
         QVERIFY(Open(window, clipboard));
-        auto* txtmoji = Get<ui::TextBox>("txtmoji");
+        auto* txtmoji = Editor("txtmoji");
         auto* preview = Get<ui::Label>(names.preview);
         QVERIFY(txtmoji && preview);
         Paste(txtmoji, text, false);
@@ -453,7 +464,7 @@ private slots:
         const auto got = ::read(watch, events, sizeof events);
         QVERIFY2(got < 0, "a file next to the image markup was opened or read");
         // The tag carries the markup as typed.
-        QVERIFY(Get<ui::TextBox>(names.tagField)->text().contains(text));
+        QVERIFY(Editor(names.tagField)->text().contains(text));
     }
 
     // The custom colour the chooser gives is always opaque, 24-bit, and written "&H" and
@@ -499,7 +510,7 @@ private slots:
         QVERIFY(Open(Window::Font, clipboard));
         auto* custom = Get<ui::OptionButton>("Option12");
         auto* swatch = Get<QWidget>("Label9");
-        auto* tagField = Get<ui::TextBox>("Text1");
+        auto* tagField = Editor("Text1");
         QVERIFY(custom && swatch && tagField);
         QTest::mouseClick(custom, Qt::LeftButton, {}, custom->rect().center());
         QTRY_COMPARE(tagField->text(), u"<FONT size=\"2\" color=\"&HFF00FF00FF\"></FONT>"_s);
@@ -543,8 +554,8 @@ private slots:
         const Controls names = ControlsOf(window);
         RefusingClipboard refusing;
         QVERIFY(Open(window, refusing));
-        auto* txtmoji = Get<ui::TextBox>("txtmoji");
-        auto* tagField = Get<ui::TextBox>(names.tagField);
+        auto* txtmoji = Editor("txtmoji");
+        auto* tagField = Editor(names.tagField);
         auto* copy = Get<ui::CommandButton>(names.copyButton);
         QVERIFY(txtmoji && tagField && copy);
         Paste(txtmoji, u"<b>もこ</b>"_s, false);
@@ -559,7 +570,7 @@ private slots:
         auto snapshot = [this] {
             QStringList state;
             for (auto* field : form->findChildren<ui::TextBox*>())
-                state << field->objectName() + u'=' + field->text();
+                state << field->objectName() + u'=' + field->Text();
             for (auto* label : form->findChildren<ui::Label*>())
                 state << label->objectName() + u'=' + label->Caption();
             for (auto* option : form->findChildren<ui::OptionButton*>())

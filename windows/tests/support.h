@@ -1,8 +1,9 @@
 #pragma once
 
-// What the window tests share: finding a window's controls by name as a user sees them,
-// a clipboard that records what the copy buttons put on it, waiting for a window's
-// ticks, and driving the modal colour chooser.
+// What the window tests share: finding a window's controls by name as a user sees them
+// (a text box by its editor), the places the window's design gives them, a clipboard
+// that records what the copy buttons put on it, waiting for a window's ticks, and
+// driving the modal colour chooser.
 
 #include <QtGui/QInputMethodEvent>
 #include <QtTest/QSignalSpy>
@@ -10,10 +11,17 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QColorDialog>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
-#include "clipboard.h"
-#include "controls.h"
+#include "ui/controls/intervaltimer.h"
+#include "ui/controls/textbox.h"
+#include "ui/conversions/text.h"
+#include "ui/conversions/twips.h"
+#include "ui/editor/lineedit.h"
+#include "ui/form/design.h"
+#include "ui/services/clipboard.h"
 
 namespace testing_support {
 
@@ -30,6 +38,86 @@ Control* Find(const QWidget* window, const char* name)
     if (!control)
         qWarning("no control %s", name);
     return control;
+}
+
+// The editor of the window's text box `name`: what a user types into and clicks.
+inline ui::LineEdit* EditorOf(const QWidget* window, const char* name)
+{
+    auto* box = Find<ui::TextBox>(window, name);
+    return box ? &box->Editor() : nullptr;
+}
+
+// Where a window's design puts a control: the picture frame it stands in (none for the
+// window's client area) and its rectangle there, in pixels.
+struct DesignedPlace {
+    QString name;
+    QString container;
+    QRect rect;
+};
+
+inline DesignedPlace PlaceOf(const ui::ControlDesign& design, const QString& container)
+{
+    return {ui::ToQString(design.name), container, ui::ToPixels(design.rect)};
+}
+
+// A line: one pixel thick, from its first end to its second.
+inline DesignedPlace PlaceOf(const ui::LineDesign& design, const QString& container)
+{
+    const int width = std::max(design.x2 - design.x1, ui::kTwipsPerPixel);
+    const int height = std::max(design.y2 - design.y1, ui::kTwipsPerPixel);
+    return {ui::ToQString(design.name), container,
+            ui::ToPixels({design.x1, design.y1, width, height})};
+}
+
+template <class Designs>
+void AddPlaces(std::vector<DesignedPlace>& places, const Designs& designs,
+               const QString& container)
+{
+    for (const auto& design : designs)
+        places.push_back(PlaceOf(design, container));
+}
+
+// One row for each place: the control stands there.
+inline void AddPlaceRows(const std::vector<DesignedPlace>& places)
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("rect");
+    for (const DesignedPlace& place : places)
+        QTest::newRow(qPrintable(place.name)) << place.name << place.container << place.rect;
+}
+
+// The control stands where the row of AddPlaceRows says, on the client area of the
+// window or of the frame that the row names.
+inline void CheckPlace(const QWidget* window)
+{
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, rect);
+    auto* control = window->findChild<QWidget*>(name);
+    QVERIFY2(control, qPrintable(name));
+    const QWidget* inside = control->parentWidget();
+    QCOMPARE(inside->objectName(), QStringLiteral("client"));
+    const QWidget* holder = inside->parentWidget();
+    QCOMPARE(holder == window ? QString() : holder->objectName(), container);
+    QCOMPARE(control->geometry(), rect);
+}
+
+// Every control that stands on the window's client area or in a frame has its place
+// among `places`, once: the design tables hold the whole window.
+inline void CheckEveryControlHasAPlace(const QWidget* window,
+                                       const std::vector<DesignedPlace>& places)
+{
+    QStringList designed;
+    for (const DesignedPlace& place : places)
+        designed << place.name;
+    QStringList shown;
+    for (const QWidget* inside : window->findChildren<QWidget*>(QStringLiteral("client")))
+        for (const QWidget* control : inside->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            shown << control->objectName();
+    designed.sort();
+    shown.sort();
+    QCOMPARE(shown, designed);
 }
 
 // Types as a user does: ASCII key by key, anything else committed as an input method

@@ -19,12 +19,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "application.h"
-#include "controls.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "formslot.h"
+#include "ui/controls/intervaltimer.h"
+#include "ui/controls/textbox.h"
+#include "ui/editor/lineedit.h"
+#include "ui/form/application.h"
+#include "ui/form/formslot.h"
+#include "windows/form1.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +48,13 @@ Control* Find(const QWidget* window, const char* name)
     auto* control = window->findChild<Control*>(QString::fromLatin1(name));
     Expect(control != nullptr, name);
     return control;
+}
+
+// The editor of a text box: what a user types into.
+ui::LineEdit* EditorOf(const QWidget* window, const char* name)
+{
+    auto* box = Find<ui::TextBox>(window, name);
+    return box ? &box->Editor() : nullptr;
 }
 
 void Click(QWidget* widget)
@@ -108,7 +117,7 @@ void ChooseAndKeepColour(const QColor& color)
 void FontWindow(windows::Form2& form)
 {
     Expect(QTest::qWaitForWindowExposed(&form), "the FONT window shows");
-    Type(Find<ui::TextBox>(&form, "txtmoji"), u"<b>moko</b> "_s, u"もこ・ぱれっと😀"_s);
+    Type(EditorOf(&form, "txtmoji"), u"<b>moko</b> "_s, u"もこ・ぱれっと😀"_s);
     TickAfter(&form, [&] { Click(Find<QWidget>(&form, "Option3")); });
     TickAfter(&form, [&] { Click(Find<QWidget>(&form, "Option8")); });
 
@@ -120,7 +129,7 @@ void FontWindow(windows::Form2& form)
     TickAfter(&form, [&] { Click(Find<QWidget>(&form, "Option12")); });
 
     const QString tag = u"<FONT size=\"5\" color=\"&H1200340056\"><b>moko</b> もこ・ぱれっと😀</FONT>"_s;
-    auto* field = Find<ui::TextBox>(&form, "Text1");
+    auto* field = EditorOf(&form, "Text1");
     Expect(field && field->text() == tag, "the FONT tag");
     Click(Find<QWidget>(&form, "Command1"));
     Expect(QGuiApplication::clipboard()->text() == tag, "the FONT tag on the clipboard");
@@ -130,14 +139,14 @@ void FontWindow(windows::Form2& form)
 void LinkWindow(windows::Form3& form)
 {
     Expect(QTest::qWaitForWindowExposed(&form), "the LINK window shows");
-    Type(Find<ui::TextBox>(&form, "txtmoji"), u"home "_s, u"もこ"_s);
-    if (auto* address = Find<ui::TextBox>(&form, "Text1")) {
+    Type(EditorOf(&form, "txtmoji"), u"home "_s, u"もこ"_s);
+    if (auto* address = EditorOf(&form, "Text1")) {
         Click(address);
         QTest::keyClick(address, Qt::Key_End);
         TickAfter(&form, [&] { QTest::keyClicks(address, u"example.invalid/"_s); });
     }
     const QString tag = u"<A href=\"http://example.invalid/\">home もこ</A>"_s;
-    auto* field = Find<ui::TextBox>(&form, "Text3");
+    auto* field = EditorOf(&form, "Text3");
     Expect(field && field->text() == tag, "the LINK tag");
     Click(Find<QWidget>(&form, "Command2"));
     Expect(QGuiApplication::clipboard()->text() == tag, "the LINK tag on the clipboard");

@@ -1,0 +1,135 @@
+#include "ui/controls/label.h"
+
+#include <QtGui/QAccessible>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QTextOption>
+
+#include <memory>
+
+#include "ui/conversions/text.h"
+
+namespace ui {
+
+Label::Label(QWidget* parent) : QWidget(parent) {}
+
+Label::~Label() = default;
+
+void Label::SetCaption(const QString& caption)
+{
+    if (KeepIfSame(caption_, caption))
+        return;
+    caption_ = caption;
+    Invalidate();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, accessibleName().isEmpty() ? QAccessible::NameChanged
+                                                                  : QAccessible::ValueChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void Label::SetForeColor(ColorValue color)
+{
+    if (color == foreColor_)
+        return;
+    foreColor_ = color;
+    update();
+}
+
+void Label::SetBackColor(ColorValue color)
+{
+    backColor_ = color;
+    update();
+}
+
+void Label::SetTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    update();
+}
+
+void Label::SetAlignment(Alignment alignment)
+{
+    alignment_ = alignment;
+    Invalidate();
+}
+
+void Label::SetFont(const FontSpec& spec)
+{
+    font_ = spec;
+    setFont(MakeFont(spec));
+}
+
+void Label::SetFontSize(double points)
+{
+    if (points != font_.points)
+        SetFont({points, font_.bold, font_.underline});
+}
+
+void Label::Invalidate()
+{
+    layout_.reset();
+    update();
+}
+
+const QTextLayout& Label::Layout()
+{
+    if (layout_)
+        return *layout_;
+    QTextOption option(alignment_ == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const qreal bottom = height();
+    // Lay out a growing head of the caption until it holds more lines than show: the
+    // lines that show are then those of the whole caption, however long it is.
+    for (qsizetype head = 4096;; head *= 4) {
+        const bool whole = head >= caption_.size();
+        layout_ = std::make_unique<QTextLayout>(whole ? caption_ : caption_.first(head), font());
+        layout_->setTextOption(option);
+        layout_->beginLayout();
+        qreal y = 0;
+        int hidden = 0;
+        for (QTextLine line = layout_->createLine(); line.isValid();
+             line = layout_->createLine()) {
+            line.setLineWidth(width());
+            line.setPosition({0, y});
+            y += line.height();
+            if (line.y() >= bottom && ++hidden == 2)
+                break;
+        }
+        layout_->endLayout();
+        if (whole || hidden == 2)
+            return *layout_;
+    }
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!transparent_)
+        painter.fillRect(rect(), ToQColor(backColor_, palette()));
+    if (caption_.isEmpty())
+        return;
+    painter.setPen(ToQColor(foreColor_, palette()));
+    painter.setClipRect(rect());
+    Layout().draw(&painter, {0, 0});
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit DblClick();
+}
+
+void Label::resizeEvent(QResizeEvent*)
+{
+    Invalidate();
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        Invalidate();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace ui

@@ -1,0 +1,208 @@
+#include <QtCore/QAbstractEventDispatcher>
+#include <QtCore/QElapsedTimer>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "ui/controls/intervaltimer.h"
+#include "ui/controls/label.h"
+#include "ui/controls/textbox.h"
+#include "ui/editor/lineedit.h"
+#include "ui/form/application.h"
+
+using namespace Qt::StringLiterals;
+
+// The controls in the windows' terms: captions drawn as typed, timers that keep one beat,
+// text boxes and their two writes.
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::PrepareApplication(*qApp); }
+
+    void labelShowsMarkupAndAmpersandsAsTyped()
+    {
+        ui::Label label(nullptr);
+        label.resize(300, 40);
+        const QString caption = u"<b>x</b> &File <img src=\"x.png\">"_s;
+        label.SetCaption(caption);
+        QCOMPARE(label.Layout().text(), caption);
+    }
+
+    void longCaptionShowsTheLinesOfTheWholeText()
+    {
+        QString words;
+        while (words.size() < 200'000)
+            words += u"moko palette もこ・ぱれっと "_s;
+        ui::Label whole(nullptr);
+        ui::Label head(nullptr);
+        for (ui::Label* label : {&whole, &head}) {
+            label->SetFont({9.75});
+            label->SetAlignment(ui::Label::Alignment::Center);
+        }
+        // A label tall enough for every line lays out the whole text.
+        whole.resize(281, 1'000'000);
+        head.resize(281, 49);
+        whole.SetCaption(words.first(8'000));
+        head.SetCaption(words);
+        const QTextLayout& part = head.Layout();
+        QVERIFY(part.text().size() < words.size());
+        QVERIFY(part.lineCount() >= 4);
+        for (int i = 0; i < 4; ++i) {
+            const QTextLine a = part.lineAt(i);
+            const QTextLine b = whole.Layout().lineAt(i);
+            QCOMPARE(a.textStart(), b.textStart());
+            QCOMPARE(a.textLength(), b.textLength());
+            QCOMPARE(a.naturalTextRect(), b.naturalTextRect());
+        }
+    }
+
+    void wordLongerThanTheLabelWraps()
+    {
+        ui::Label label(nullptr);
+        label.resize(100, 60);
+        label.SetCaption(QString(500, u'w'));
+        const QTextLayout& layout = label.Layout();
+        QVERIFY(layout.lineCount() > 1);
+        QVERIFY(layout.lineAt(0).naturalTextWidth() <= 100);
+    }
+
+    void timersOfOneIntervalKeepOneBeat()
+    {
+        ui::IntervalTimer first(nullptr);
+        ui::IntervalTimer second(nullptr);
+        QList<std::pair<int, qint64>> firings;
+        QElapsedTimer clock;
+        clock.start();
+        for (auto [timer, id] : {std::pair{&first, 1}, std::pair{&second, 2}}) {
+            timer->SetInterval(5);
+            connect(timer, &ui::IntervalTimer::Timer, this,
+                    [&, id = id] { firings.append({id, clock.nsecsElapsed()}); });
+        }
+        first.SetEnabled(true);
+        QTRY_VERIFY(!firings.isEmpty());  // started at different moments
+        second.SetEnabled(true);
+        QTRY_VERIFY(firings.size() >= 20);
+        first.SetEnabled(false);
+        second.SetEnabled(false);
+        // Once both run, they fire one right after the other, in the same wake-up.
+        const auto together = std::find_if(firings.begin(), firings.end(),
+                                           [](const auto& f) { return f.first == 2; });
+        QVERIFY(together != firings.begin() && together != firings.end());
+        for (auto at = together - 1; at + 1 < firings.end(); at += 2) {
+            QCOMPARE(at->first, 1);
+            QCOMPARE((at + 1)->first, 2);
+            QVERIFY((at + 1)->second - at->second < 1'000'000);
+        }
+        // Stopped timers stay quiet: the beat has no Qt timer left to fire them.
+        QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(ui::Beat::Of(5)).isEmpty());
+    }
+
+    // Closing a window from a handler stops or deletes the timers of that window, maybe
+    // another of the same beat still to fire: it fires no more, in this beat or later.
+    void handlerMayStopOrDeleteATimerOfItsBeat_data()
+    {
+        QTest::addColumn<bool>("deletes");
+        QTest::newRow("stops") << false;
+        QTest::newRow("deletes") << true;
+    }
+    void handlerMayStopOrDeleteATimerOfItsBeat()
+    {
+        QFETCH(bool, deletes);
+        ui::IntervalTimer first(nullptr);
+        auto second = std::make_unique<ui::IntervalTimer>(nullptr);
+        ui::IntervalTimer third(nullptr);
+        int firstFirings = 0;
+        int secondFirings = 0;
+        int thirdFirings = 0;
+        connect(&first, &ui::IntervalTimer::Timer, this, [&] {
+            ++firstFirings;
+            if (deletes)
+                second.reset();
+            else if (second)
+                second->SetEnabled(false);
+        });
+        connect(second.get(), &ui::IntervalTimer::Timer, this, [&] { ++secondFirings; });
+        connect(&third, &ui::IntervalTimer::Timer, this, [&] { ++thirdFirings; });
+        for (ui::IntervalTimer* timer : {&first, second.get(), &third})
+            timer->SetInterval(5);
+        for (ui::IntervalTimer* timer : {&first, second.get(), &third})
+            timer->SetEnabled(true);
+        QTRY_VERIFY(thirdFirings >= 3);
+        QCOMPARE(secondFirings, 0);
+        QCOMPARE(thirdFirings, firstFirings);  // each fires once a beat
+        // A stopped timer starts again, and joins the beat once.
+        if (!deletes) {
+            first.SetEnabled(false);
+            second->SetEnabled(true);
+            const int before = thirdFirings;
+            QTRY_VERIFY(secondFirings >= 3);
+            QVERIFY(std::abs(secondFirings - (thirdFirings - before)) <= 1);
+        }
+        third.SetEnabled(false);
+    }
+
+    void textBoxHasNoLengthLimit()
+    {
+        QWidget window;
+        auto* box = new ui::TextBox(&window);
+        const QString text(100'000, u'x');
+        box->SetText(text);
+        QCOMPARE(box->Text().size(), 100'000);
+    }
+
+    // SetText always replaces the text: the caret goes to the front, the undo history is
+    // forgotten and the change is told. ShowText leaves a field that already holds the
+    // text as the user left it, and tells of nothing.
+    void textBoxWrites_data()
+    {
+        QTest::addColumn<bool>("show");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("untouched");
+        QTest::newRow("SetText, the text it holds") << false << u"moko"_s << false;
+        QTest::newRow("SetText, another text") << false << u"palette"_s << false;
+        QTest::newRow("ShowText, the text it holds") << true << u"moko"_s << true;
+        QTest::newRow("ShowText, another text") << true << u"palette"_s << false;
+    }
+    void textBoxWrites()
+    {
+        QFETCH(bool, show);
+        QFETCH(QString, written);
+        QFETCH(bool, untouched);
+        QWidget window;
+        auto* box = new ui::TextBox(&window);
+        ui::LineEdit& editor = box->Editor();
+        QTest::keyClicks(&editor, u"moko"_s);
+        editor.setSelection(1, 2);
+        QVERIFY(editor.isUndoAvailable());
+        QSignalSpy changes(box, &ui::TextBox::Change);
+
+        if (show)
+            box->ShowText(written);
+        else
+            box->SetText(written);
+        QCOMPARE(box->Text(), written);
+        QCOMPARE(changes.count(), untouched ? 0 : 1);
+        QCOMPARE(editor.selectedText(), untouched ? u"ok"_s : QString());
+        QCOMPARE(editor.cursorPosition(), untouched ? 3 : 0);
+        QCOMPARE(editor.isUndoAvailable(), untouched);
+    }
+
+    void everyEditOfTheUserIsAChange()
+    {
+        QWidget window;
+        auto* box = new ui::TextBox(&window);
+        QSignalSpy changes(box, &ui::TextBox::Change);
+        QTest::keyClick(&box->Editor(), Qt::Key_A);
+        QTest::keyClick(&box->Editor(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(changes.count(), 2);
+        QCOMPARE(box->Text(), QString());
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "controls_test.moc"

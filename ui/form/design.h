@@ -1,0 +1,36 @@
+#pragma once
+
+// A window and its controls as a design gives them. The windows keep their designs in
+// constant tables of these, build from them, and let tests and tools read them.
+
+#include <string_view>
+
+#include "ui/conversions/twips.h"
+
+namespace ui {
+
+// A window: its caption and the size of its client area in twips.
+struct FormDesign {
+    std::u16string_view caption;
+    int width;
+    int height;
+};
+
+// A control: its name, its rectangle in twips within its container (the client area or
+// a picture frame's), and its tab index, -1 for one that never takes the focus.
+struct ControlDesign {
+    std::u16string_view name;
+    TwipRect rect;
+    int tabIndex = -1;
+};
+
+// A line: its name and its two ends in twips.
+struct LineDesign {
+    std::u16string_view name;
+    int x1;
+    int y1;
+    int x2;
+    int y2;
+};
+
+}  // namespace ui

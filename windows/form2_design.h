@@ -1,0 +1,114 @@
+#pragma once
+
+// The FONT window's design: its caption and client size, each control's name, rectangle
+// in twips and tab index, front to back, and its option buttons, each paired with the
+// row of core::SizeChoice or core::ColorChoice that it stands for.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "core/tagtext.h"
+#include "ui/form/design.h"
+
+namespace windows::form2_design {
+
+inline constexpr ui::FormDesign kForm{u"もこ・ぱれっと　-FONT-", 4680, 4215};
+
+inline constexpr ui::ControlDesign Command1{u"Command1", {240, 3960, 4215, 225}, 25};
+inline constexpr ui::ControlDesign Text2{u"Text2", {120, 2040, 180, 270}, 24};
+inline constexpr ui::ControlDesign Text1{u"Text1", {240, 3600, 4215, 270}, 22};
+inline constexpr ui::ControlDesign Picture1{u"Picture1", {240, 2400, 4215, 975}, 18};
+inline constexpr ui::ControlDesign Label7{u"Label7", {0, 120, 4215, 735}, 19};  // in Picture1
+inline constexpr ui::ControlDesign txtmoji{u"txtmoji", {1320, 480, 3255, 270}, 3};
+inline constexpr ui::ControlDesign Label10{u"Label10", {0, 3400, 975, 255}, 23};
+inline constexpr ui::ControlDesign Label9{u"Label9", {3480, 1560, 375, 255}, 21};
+inline constexpr ui::ControlDesign Label8{u"Label8", {1920, 2040, 2295, 255}, 20};
+inline constexpr ui::LineDesign Line2{u"Line2", 840, 2280, 3840, 2280};
+inline constexpr ui::LineDesign Line1{u"Line1", 840, 2265, 3840, 2265};
+inline constexpr ui::ControlDesign Label6{u"Label6", {3840, 1680, 855, 255}, 17};
+inline constexpr ui::ControlDesign Shape5{u"Shape5", {2520, 1560, 375, 255}};
+inline constexpr ui::ControlDesign Shape4{u"Shape4", {1680, 1560, 375, 255}};
+inline constexpr ui::ControlDesign Shape3{u"Shape3", {3480, 1200, 375, 255}};
+inline constexpr ui::ControlDesign Shape2{u"Shape2", {2520, 1200, 375, 255}};
+inline constexpr ui::ControlDesign Label5{u"Label5", {120, 1200, 1215, 255}, 10};
+inline constexpr ui::ControlDesign Label4{u"Label4", {120, 840, 1095, 255}, 4};
+inline constexpr ui::ControlDesign Label3{u"Label3", {120, 540, 1575, 255}, 2};
+inline constexpr ui::ControlDesign Label1{u"Label1", {240, 120, 855, 255}, 0};
+inline constexpr ui::ControlDesign Label2{u"Label2", {0, 120, 4695, 255}, 1};
+inline constexpr ui::ControlDesign Shape1{u"Shape1", {1680, 1200, 375, 255}};
+inline constexpr ui::ControlDesign Shape6{u"Shape6", {3480, 1560, 375, 255}};
+
+// An option button and the choice it stands for. The colour buttons show no caption,
+// being no wider than their mark, so a screen reader says the colour instead.
+template <class Row>
+struct OptionDesign {
+    ui::ControlDesign control;
+    std::u16string_view caption;
+    std::u16string_view spokenName;
+    bool marked;  // at load
+    const Row* row;
+};
+
+// In the order of the core's tables, which the tick reads them in.
+inline constexpr std::array<OptionDesign<core::SizeRow>, core::SizeChoice.size()> kSizeOptions{{
+    {{u"Option1", {1320, 840, 495, 255}, 5}, u"1", u"大きさ 1", false, &core::SizeChoice[0]},
+    {{u"Option2", {1800, 840, 495, 255}, 6}, u"2", u"大きさ 2", false, &core::SizeChoice[1]},
+    {{u"Option3", {2280, 840, 495, 255}, 7}, u"3", u"大きさ 3", false, &core::SizeChoice[2]},
+    {{u"Option4", {2760, 840, 495, 255}, 8}, u"4", u"大きさ 4", false, &core::SizeChoice[3]},
+    {{u"Option5", {3240, 840, 615, 255}, 9}, u"5", u"大きさ 5", false, &core::SizeChoice[4]},
+}};
+inline constexpr std::array<OptionDesign<core::ColorRow>, core::ColorChoice.size()> kColorOptions{{
+    {{u"Option7", {1320, 1200, 255, 255}, 11}, u"Option7", u"青", false, &core::ColorChoice[0]},
+    {{u"Option8", {2160, 1200, 255, 255}, 12}, u"Option8", u"赤", false, &core::ColorChoice[1]},
+    {{u"Option9", {3120, 1200, 255, 255}, 13}, u"Option9", u"黄", false, &core::ColorChoice[2]},
+    {{u"Option10", {1320, 1560, 255, 255}, 14}, u"Option10", u"白", false, &core::ColorChoice[3]},
+    {{u"Option11", {2160, 1560, 255, 255}, 15}, u"Option11", u"黒", true, &core::ColorChoice[4]},
+    {{u"Option12", {3120, 1560, 255, 255}, 16}, u"Option12", u"その他", false,
+     &core::ColorChoice[5]},
+}};
+
+// Whether `name` is "Option" followed by `number`.
+constexpr bool NamesOption(std::u16string_view name, int number)
+{
+    constexpr std::u16string_view kPrefix = u"Option";
+    if (!name.starts_with(kPrefix) || name.size() == kPrefix.size())
+        return false;
+    int value = 0;
+    for (const char16_t digit : name.substr(kPrefix.size())) {
+        if (digit < u'0' || digit > u'9')
+            return false;
+        value = value * 10 + (digit - u'0');
+    }
+    return value == number;
+}
+
+// Each table holds every row of its choice once, in the choice's order, each with the
+// button of its number.
+template <class Option, std::size_t N, class Row>
+constexpr bool PairsEveryRow(const std::array<Option, N>& options, const std::array<Row, N>& rows)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (options[i].row != &rows[i] || !NamesOption(options[i].control.name, rows[i].option))
+            return false;
+    return true;
+}
+static_assert(PairsEveryRow(kSizeOptions, core::SizeChoice));
+static_assert(PairsEveryRow(kColorOptions, core::ColorChoice));
+static_assert([] {
+    for (std::size_t i = 0; i < kSizeOptions.size(); ++i)
+        if (kSizeOptions[i].caption != core::SizeChoice[i].caption)
+            return false;
+    return true;
+}(), "a size button shows its row's caption");
+
+// The controls on the client area but the option buttons and the lines, the lines, and
+// the preview frame's.
+inline constexpr std::array kOnWindow{Command1, Text2,  Text1,  Picture1, txtmoji, Label10,
+                                      Label9,   Label8, Label6, Shape5,   Shape4,  Shape3,
+                                      Shape2,   Label5, Label4, Label3,   Label1,  Label2,
+                                      Shape1,   Shape6};
+inline constexpr std::array kLines{Line2, Line1};
+inline constexpr std::array kInPicture1{Label7};
+
+}  // namespace windows::form2_design
