@@ -64,7 +64,7 @@ ShownLine::~ShownLine() = default;
 void ShownLine::SetFont(const QFont& font)
 {
     font_ = font;
-    average_ = std::max(1, QFontMetrics(font).averageCharWidth());
+    average_ = 0;  // measured when first laid out: a field set up hidden loads no font
     Follow();
 }
 
@@ -76,6 +76,8 @@ void ShownLine::SetWidth(int width)
 
 int ShownLine::FirstTake() const
 {
+    if (average_ == 0)
+        average_ = std::max(1, QFontMetrics(font_).averageCharWidth());
     return (std::max(width_, 1) + 2 * kOverhang) / average_ + kSpareTake;
 }
 

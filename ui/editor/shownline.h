@@ -90,7 +90,7 @@ private:
 
     const EditModel& model_;
     QFont font_;
-    int average_ = 1;  // the font's average character width
+    mutable int average_ = 0;  // the font's average character width; 0 until measured
     int width_ = 0;
     // The position of the text whose x in the whole line's coordinates is anchorX_.
     int anchor_ = 0;
