@@ -94,6 +94,17 @@ class Accessibility:
                    if not shutil.which(tool)]
         if missing:
             raise d.Failure("missing tools: " + ", ".join(missing) + "; script/test installs them")
+        if self.user is not None:
+            # The buses and everything the user's programs open live where that user can
+            # reach them; the logs stay in the desktop's work folder.
+            shared = self.desktop.shared_dir()
+            self.work_dir = shared / "buses"
+            home = shared / "home"
+            runtime = shared / "runtime"
+            runtime.mkdir(mode=0o700, exist_ok=True)
+            self.desktop.env.update(HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
+                                    XDG_CACHE_HOME=str(home / ".cache"),
+                                    XDG_RUNTIME_DIR=str(runtime))
         self.work_dir.mkdir(parents=True, exist_ok=True)
         self.own(self.work_dir)
         self._start_session_bus()

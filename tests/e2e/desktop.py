@@ -179,6 +179,7 @@ class Desktop:
         self.design = None
         self.a11y = None
         self._clipboard_owner = None
+        self._shared_dir = None
 
     # Starting and stopping
 
@@ -284,6 +285,18 @@ class Desktop:
                     process.kill()
                     process.wait(timeout=5)
         self.processes.clear()
+        if self._shared_dir is not None:
+            shutil.rmtree(self._shared_dir, ignore_errors=True)
+            self._shared_dir = None
+
+    def shared_dir(self):
+        """A folder that processes run as another user can reach, removed when the
+        desktop stops. The work folder lies in the build tree, which may sit in a folder
+        only its owner can enter (a clone in `mktemp -d`, a home of mode 700)."""
+        if self._shared_dir is None:
+            self._shared_dir = Path(tempfile.mkdtemp(prefix="mokopalette-e2e-"))
+            os.chmod(self._shared_dir, 0o711)
+        return self._shared_dir
 
     # Tools on this display
 

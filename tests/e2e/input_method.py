@@ -56,7 +56,8 @@ class InputMethod:
 
     def __init__(self, desktop, a11y, name):
         self.desktop, self.a11y = desktop, a11y
-        home = desktop.work_dir / f"input-method-{name}"
+        folder = desktop.work_dir if USER is None else desktop.shared_dir()
+        home = folder / f"input-method-{name}"
         config = home / ".config" / "fcitx5"
         config.mkdir(parents=True)
         (config / "profile").write_text(PROFILE, encoding="utf-8")
@@ -138,7 +139,7 @@ def road(desktop, args):
         raise d.Failure("MOKO_REFERENCE_LINE_EDIT names no reference program (ctest sets it)")
     program = args.app
     if USER is not None:
-        programs = desktop.work_dir / "programs"
+        programs = desktop.shared_dir() / "programs"
         reference = atspi.copy_for(reference, programs)
         program = atspi.copy_for(program, programs)
     desktop.env.update(QT_IM_MODULE="fcitx", XMODIFIERS="@im=fcitx")
