@@ -32,8 +32,7 @@ Form2::Form2() : Form2(ui::SystemClipboard::Instance()) {}
 
 Form2::~Form2() = default;
 
-template <class Row>
-void Form2::AddOption(ui::OptionButton*& member, const design::OptionDesign<Row>& option)
+void Form2::AddOption(ui::OptionButton*& member, const design::OptionDesign& option)
 {
     Add(member, Client(), option.control);
     member->SetCaption(ui::ToQString(option.caption));
@@ -191,14 +190,14 @@ void Form2::Timer1Timer()
         return Timer1->Rest();
     for (std::size_t i = 0; i < sizeOptions_.size(); ++i) {
         if (sizeOptions_[i]->Value()) {
-            const core::SizeRow& row = *design::kSizeOptions[i].row;
+            const core::SizeRow& row = core::SizeChoice[i];
             Label7->SetFontSize(row.previewPoints);
             lngSize = row.sizeNumber;
         }
     }
     for (std::size_t i = 0; i < colorOptions_.size(); ++i) {
         if (colorOptions_[i]->Value()) {
-            const core::ColorRow& row = *design::kColorOptions[i].row;
+            const core::ColorRow& row = core::ColorChoice[i];
             const ui::ColorValue fill = Shape6->FillColor();
             Label7->SetForeColor(row.PreviewColor(fill));
             strColor = row.ColorText(fill);

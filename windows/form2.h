@@ -4,8 +4,8 @@
 // the user's own, from the colour chooser), a live preview, and the FONT tag with a
 // button that copies it. A 5 ms timer rebuilds preview and tag from what the controls
 // show, on the first tick after any of them changed, and rests while none changes; only
-// the chooser and the copy button have handlers of their own. The
-// chooser's handler opens it and returns; the swatch takes its colour when it closes.
+// the chooser and the copy button have handlers of their own. The chooser's handler
+// opens it and returns; the swatch takes its colour when it closes.
 
 #include <QtCore/QString>
 
@@ -42,8 +42,7 @@ public:
 
 private:
     void BuildControls() override;
-    template <class Row>
-    void AddOption(ui::OptionButton*& member, const form2_design::OptionDesign<Row>& option);
+    void AddOption(ui::OptionButton*& member, const form2_design::OptionDesign& option);
 
     // A control that the tick reads has changed: the next tick runs in full.
     void NoteChange();

@@ -1,8 +1,8 @@
 #pragma once
 
 // The FONT window's design: its caption and client size, each control's name, rectangle
-// in twips and tab index, front to back, and its option buttons, each paired with the
-// row of core::SizeChoice or core::ColorChoice that it stands for.
+// in twips and tab index, front to back, and its option buttons, each at the place of
+// the row of core::SizeChoice or core::ColorChoice that it stands for.
 
 #include <array>
 #include <cstddef>
@@ -39,33 +39,31 @@ inline constexpr ui::ControlDesign Label2{u"Label2", {0, 120, 4695, 255}, 1};
 inline constexpr ui::ControlDesign Shape1{u"Shape1", {1680, 1200, 375, 255}};
 inline constexpr ui::ControlDesign Shape6{u"Shape6", {3480, 1560, 375, 255}};
 
-// An option button and the choice it stands for. The colour buttons show no caption,
-// being no wider than their mark, so a screen reader says the colour instead.
-template <class Row>
+// An option button. The colour buttons show no caption, being no wider than their mark,
+// so a screen reader says the colour instead.
 struct OptionDesign {
     ui::ControlDesign control;
     std::u16string_view caption;
     std::u16string_view spokenName;
     bool marked;  // at load
-    const Row* row;
 };
 
-// In the order of the core's tables, which the tick reads them in.
-inline constexpr std::array<OptionDesign<core::SizeRow>, core::SizeChoice.size()> kSizeOptions{{
-    {{u"Option1", {1320, 840, 495, 255}, 5}, u"1", u"大きさ 1", false, &core::SizeChoice[0]},
-    {{u"Option2", {1800, 840, 495, 255}, 6}, u"2", u"大きさ 2", false, &core::SizeChoice[1]},
-    {{u"Option3", {2280, 840, 495, 255}, 7}, u"3", u"大きさ 3", false, &core::SizeChoice[2]},
-    {{u"Option4", {2760, 840, 495, 255}, 8}, u"4", u"大きさ 4", false, &core::SizeChoice[3]},
-    {{u"Option5", {3240, 840, 615, 255}, 9}, u"5", u"大きさ 5", false, &core::SizeChoice[4]},
+// In the order of the core's tables, which the tick reads them in: the button at each
+// place stands for the row at the same place of its choice.
+inline constexpr std::array<OptionDesign, core::SizeChoice.size()> kSizeOptions{{
+    {{u"Option1", {1320, 840, 495, 255}, 5}, u"1", u"大きさ 1", false},
+    {{u"Option2", {1800, 840, 495, 255}, 6}, u"2", u"大きさ 2", false},
+    {{u"Option3", {2280, 840, 495, 255}, 7}, u"3", u"大きさ 3", false},
+    {{u"Option4", {2760, 840, 495, 255}, 8}, u"4", u"大きさ 4", false},
+    {{u"Option5", {3240, 840, 615, 255}, 9}, u"5", u"大きさ 5", false},
 }};
-inline constexpr std::array<OptionDesign<core::ColorRow>, core::ColorChoice.size()> kColorOptions{{
-    {{u"Option7", {1320, 1200, 255, 255}, 11}, u"Option7", u"青", false, &core::ColorChoice[0]},
-    {{u"Option8", {2160, 1200, 255, 255}, 12}, u"Option8", u"赤", false, &core::ColorChoice[1]},
-    {{u"Option9", {3120, 1200, 255, 255}, 13}, u"Option9", u"黄", false, &core::ColorChoice[2]},
-    {{u"Option10", {1320, 1560, 255, 255}, 14}, u"Option10", u"白", false, &core::ColorChoice[3]},
-    {{u"Option11", {2160, 1560, 255, 255}, 15}, u"Option11", u"黒", true, &core::ColorChoice[4]},
-    {{u"Option12", {3120, 1560, 255, 255}, 16}, u"Option12", u"その他", false,
-     &core::ColorChoice[5]},
+inline constexpr std::array<OptionDesign, core::ColorChoice.size()> kColorOptions{{
+    {{u"Option7", {1320, 1200, 255, 255}, 11}, u"Option7", u"青", false},
+    {{u"Option8", {2160, 1200, 255, 255}, 12}, u"Option8", u"赤", false},
+    {{u"Option9", {3120, 1200, 255, 255}, 13}, u"Option9", u"黄", false},
+    {{u"Option10", {1320, 1560, 255, 255}, 14}, u"Option10", u"白", false},
+    {{u"Option11", {2160, 1560, 255, 255}, 15}, u"Option11", u"黒", true},
+    {{u"Option12", {3120, 1560, 255, 255}, 16}, u"Option12", u"その他", false},
 }};
 
 // Whether `name` is "Option" followed by `number`.
@@ -83,13 +81,14 @@ constexpr bool NamesOption(std::u16string_view name, int number)
     return value == number;
 }
 
-// Each table holds every row of its choice once, in the choice's order, each with the
-// button of its number.
-template <class Option, std::size_t N, class Row>
-constexpr bool PairsEveryRow(const std::array<Option, N>& options, const std::array<Row, N>& rows)
+// Each table holds a button for every row of its choice, in the choice's order, each
+// the button of its row's number.
+template <std::size_t N, class Row>
+constexpr bool PairsEveryRow(const std::array<OptionDesign, N>& options,
+                             const std::array<Row, N>& rows)
 {
     for (std::size_t i = 0; i < N; ++i)
-        if (options[i].row != &rows[i] || !NamesOption(options[i].control.name, rows[i].option))
+        if (!NamesOption(options[i].control.name, rows[i].option))
             return false;
     return true;
 }
