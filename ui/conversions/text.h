@@ -20,12 +20,6 @@ inline QString ToQString(std::u16string_view text)
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
-// Equal texts; two handles of one shared buffer compare without reading it.
-inline bool SameText(const QString& a, const QString& b)
-{
-    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
-}
-
 // Whether `kept` equals `now`. If it does, `kept` takes `now`'s handle: whoever compares with
 // that handle again is then answered by the buffer alone, without reading a character.
 // A handle of the same buffer is left as it is, so a look that finds nothing changed
