@@ -34,8 +34,7 @@ QWidget* Field(bool qts, qsizetype length)
         reference->setMaxLength(1 << 21);
         window->show();
     }
-    const QString text =
-        Repeated(u"もこ・ぱれっと、タグを作ります。moko palette writes tags. "_s, length);
+    const QString text = SampleText(length);
     const int middle = static_cast<int>(length / 2);
     if (qts) {
         reference->setText(text);

@@ -43,12 +43,6 @@ private:
     int before_;
 };
 
-// Japanese with runs of ASCII words, as a page author would paste it.
-QString SampleText(qsizetype length)
-{
-    return Repeated(u"もこ・ぱれっと、タグを作ります。moko palette writes tags. "_s, length);
-}
-
 // A field of either kind alone in a shown window, with the focus and `length`
 // characters, the caret at their end.
 template <class Field>

@@ -26,13 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A text of `length` characters, Japanese with runs of ASCII words, as a page author
-// would paste it.
-QString SampleText(qsizetype length)
-{
-    return Repeated(u"もこ・ぱれっと、タグを作ります。moko palette writes tags. "_s, length);
-}
-
 // Counts the paint events of one widget, to show that a repaint really happened.
 class PaintCounter final : public QObject {
 public:

@@ -105,8 +105,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     ui::PrepareApplication(app);
     const bool floor = app.arguments().contains(u"--floor"_s);
-    const QString text = Repeated(u"もこ・ぱれっと、タグを作ります。moko palette writes tags. "_s,
-                                  Setting("MOKO_CHARS", 10));
+    const QString text = SampleText(Setting("MOKO_CHARS", 10));
     auto* probe = new KeyToPaint(Setting("MOKO_PRESSES", 60), &app);
     app.installNativeEventFilter(probe);
     // Should the keys never come, the run ends all the same, and says so by its silence.

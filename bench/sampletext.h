@@ -12,3 +12,11 @@ inline QString Repeated(const QString& pattern, qsizetype length)
     text.truncate(length);
     return text;
 }
+
+// A text of `length` characters, Japanese with runs of ASCII words, as a page author
+// would paste it.
+inline QString SampleText(qsizetype length)
+{
+    return Repeated(QStringLiteral("もこ・ぱれっと、タグを作ります。moko palette writes tags. "),
+                    length);
+}
