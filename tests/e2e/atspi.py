@@ -90,10 +90,7 @@ class Accessibility:
     # Starting
 
     def __enter__(self):
-        missing = [f"{tool} (Debian package {package})" for tool, package in TOOLS.items()
-                   if not shutil.which(tool)]
-        if missing:
-            raise d.Failure("missing tools: " + ", ".join(missing) + "; script/test installs them")
+        d.require_tools(*TOOLS, packages=TOOLS)
         if self.user is not None:
             # The buses and everything the user's programs open live where that user can
             # reach them; the logs stay in the desktop's work folder.

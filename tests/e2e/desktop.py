@@ -144,8 +144,11 @@ def _die_with_parent():
     ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
 
 
-def require_tools(*names):
-    missing = [f"{name} (Debian package {TOOLS[name]})" for name in names if not shutil.which(name)]
+def require_tools(*names, packages=TOOLS):
+    """Fails, naming each missing tool's Debian package from `packages`, unless every
+    tool in `names` is installed."""
+    missing = [f"{name} (Debian package {packages[name]})" for name in names
+               if not shutil.which(name)]
     if missing:
         raise Failure("missing tools: " + ", ".join(missing) + "; script/test installs them")
 

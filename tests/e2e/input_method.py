@@ -14,7 +14,6 @@ import os
 import shutil
 import subprocess
 import sys
-from pathlib import Path
 
 import atspi
 import desktop as d
@@ -130,10 +129,7 @@ def type_japanese(desktop, a11y, ime, field, who):
 
 
 def road(desktop, args):
-    missing = [f"{tool} (Debian package {package})" for tool, package in TOOLS.items()
-               if not shutil.which(tool)]
-    if missing:
-        raise d.Failure("missing: " + ", ".join(missing) + "; script/test installs them")
+    d.require_tools(*TOOLS, packages=TOOLS)
     reference = os.environ.get("MOKO_REFERENCE_LINE_EDIT")
     if not reference:
         raise d.Failure("MOKO_REFERENCE_LINE_EDIT names no reference program (ctest sets it)")
