@@ -1,26 +1,25 @@
 # Sourced by script/run and script/test: installs the Debian packages that are missing,
 # and touches neither the network nor the system when nothing is.
 
-# What building the program needs.
-MOKO_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev)
+# What building the program needs, dpkg-buildflags (dpkg-dev) for Debian's hardening
+# flags included.
+MOKO_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev dpkg-dev)
 # What running it needs beyond the toolkit: the Japanese face and the toolkit's own
 # Japanese texts, the toolkit's Wayland platform (without it Qt warns on every start
 # and runs through XWayland), and xdpyinfo to tell whether there is a display at all.
 MOKO_RUN_PACKAGES=(fonts-ipafont-gothic qt6-translations-l10n qt6-wayland x11-utils)
-# What the tests need: a private X display with a window manager, a Wayland compositor
-# to nest in it, tools that act and read as a user and another program would, a
-# browser, and the packaging checks; a screen reader's view through AT-SPI on private
-# buses, and a real Japanese input method.
-MOKO_TEST_PACKAGES=(xvfb openbox weston xdotool xclip wl-clipboard wmctrl imagemagick
-    chromium python3 desktop-file-utils appstream dpkg-dev file
+# A private X display with a window manager, and the tools that find, act on and
+# close its windows.
+MOKO_DESKTOP_PACKAGES=(xvfb openbox xdotool wmctrl)
+# What the tests need beyond that: a Wayland compositor to nest in the display, tools
+# that read as another program would, a browser, and the packaging checks (lintian
+# judges the package, its manual pages included); a screen reader's view through AT-SPI
+# on private buses, a real Japanese input method; the test and benchmark frameworks.
+MOKO_TEST_PACKAGES=("${MOKO_DESKTOP_PACKAGES[@]}" weston xclip wl-clipboard imagemagick
+    chromium python3 desktop-file-utils appstream file lintian
     dbus at-spi2-core python3-pyatspi
-    fcitx5 fcitx5-mozc fcitx5-frontend-qt6 fcitx5-modules)
-# The test and benchmark frameworks.
-MOKO_TEST_PACKAGES+=(libgtest-dev libbenchmark-dev)
-# dpkg-buildflags gives the build Debian's hardening flags.
-MOKO_BUILD_PACKAGES+=(dpkg-dev)
-# lintian judges the package, its manual pages included.
-MOKO_TEST_PACKAGES+=(lintian)
+    fcitx5 fcitx5-mozc fcitx5-frontend-qt6 fcitx5-modules
+    libgtest-dev libbenchmark-dev)
 # What script/test-in-chroot needs to make a fresh Debian system to test in.
 MOKO_CHROOT_PACKAGES=(debootstrap)
 
