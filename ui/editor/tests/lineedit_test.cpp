@@ -246,9 +246,11 @@ private slots:
     }
 
     // The caret blinks for as long as the field has the focus. A blink must cost a few
-    // pixels of the field, not a repaint of what lies behind it.
+    // pixels of the field, not a repaint of what lies behind it. The blinks are sent by
+    // hand, at once, whatever this desktop's flash time.
     void caretBlinkRepaintsOnlyTheCaret()
     {
+        const auto restore = FlashTime(1000);
         // A caption reaching under the field's left end, where the caret stands.
         auto* behind = new QWidget(window.get());
         behind->setGeometry(0, 5, 60, 28);
@@ -272,9 +274,14 @@ private slots:
         QTRY_COMPARE(counter.paints.value(field), 1);
         const QImage shown = OnScreen(window.get());
         counter.paints.clear();
-        QTRY_COMPARE_WITH_TIMEOUT(counter.paints.value(inside), 1, 2000);
+        const QList<int> blink = TimersOf(field, 500);
+        QCOMPARE(blink.size(), 1);
+        QTimerEvent turn(blink.first());
+        QCoreApplication::sendEvent(field, &turn);
+        QTRY_COMPARE(counter.paints.value(inside), 1);
         const QImage hidden = OnScreen(window.get());
-        QTRY_COMPARE_WITH_TIMEOUT(counter.paints.value(inside), 2, 2000);
+        QCoreApplication::sendEvent(field, &turn);
+        QTRY_COMPARE(counter.paints.value(inside), 2);
         const QImage shownAgain = OnScreen(window.get());
 
         QCOMPARE(counter.paints.value(window.get()), 0);
