@@ -98,7 +98,10 @@ class Accessibility:
             self.work_dir = shared / "buses"
             home = shared / "home"
             runtime = shared / "runtime"
-            runtime.mkdir(mode=0o700, exist_ok=True)
+            for folder in (home, home / ".config", home / ".cache", runtime):
+                folder.mkdir(parents=True, exist_ok=True)
+                self.own(folder)
+            os.chmod(runtime, 0o700)
             self.desktop.env.update(HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
                                     XDG_CACHE_HOME=str(home / ".cache"),
                                     XDG_RUNTIME_DIR=str(runtime))
@@ -146,15 +149,6 @@ class Accessibility:
         if self.user is not None:
             os.chown(path, self.user, pwd.getpwuid(self.user).pw_gid)
 
-    def _env(self):
-        env = dict(self.desktop.env)
-        if self.user is not None:
-            home = Path(env["HOME"])
-            for folder in (home, home / ".config", home / ".cache", Path(env["XDG_RUNTIME_DIR"])):
-                folder.mkdir(parents=True, exist_ok=True)
-                self.own(folder)
-        return env
-
     def _start_session_bus(self):
         config = self.work_dir / "session.conf"
         reader = pwd.getpwuid(os.geteuid()).pw_name
@@ -166,7 +160,7 @@ class Accessibility:
             self.start("dbus-daemon",
                        ["dbus-daemon", "--nofork", f"--config-file={config}",
                         f"--print-address={write_end}"],
-                       env=self._env(), stdout=log, stderr=log, pass_fds=(write_end,))
+                       env=self.desktop.env, stdout=log, stderr=log, pass_fds=(write_end,))
         finally:
             os.close(write_end)
             log.close()
@@ -174,7 +168,7 @@ class Accessibility:
 
     def _start_accessibility_bus(self):
         log = open(self.desktop.work_dir / "accessibility-bus.log", "wb")
-        env = dict(self._env(), DBUS_SESSION_BUS_ADDRESS=self.session_address)
+        env = dict(self.desktop.env, DBUS_SESSION_BUS_ADDRESS=self.session_address)
         self.start("at-spi-bus-launcher", [BUS_LAUNCHER, "--launch-immediately", "--a11y=1"],
                    env=env, stdout=log, stderr=log)
         log.close()
