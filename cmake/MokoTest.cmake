@@ -8,23 +8,35 @@ function(moko_allow_qtry_narrowing)
     endif()
 endfunction()
 
+# A Qt Test executable of the sources, linked with the libraries.
+function(moko_test_executable name sources libraries)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${libraries} Qt6::Test moko_warnings)
+    moko_allow_qtry_narrowing(${sources})
+endfunction()
+
+# The environment of the test NAME in OUT: a pinned locale, a scale of 1 and a private
+# home, so that no test depends on, or writes to, the developer's desktop.
+function(moko_test_environment name out)
+    set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}-home)
+    file(MAKE_DIRECTORY ${home})
+    set(${out} "LC_ALL=C.UTF-8;LANG=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;QT_SCALE_FACTOR=1"
+        PARENT_SCOPE)
+endfunction()
+
 # moko_add_widget_test(NAME SOURCES src... LIBRARIES lib...)
-# A Qt Test executable run under the offscreen platform, with a pinned locale and a
-# private home so that no test depends on, or writes to, the developer's desktop.
+# A Qt Test executable run under the offscreen platform.
 function(moko_add_widget_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "SOURCES;LIBRARIES")
     if(NOT arg_TIMEOUT)
         set(arg_TIMEOUT 120)
     endif()
-    add_executable(${name} ${arg_SOURCES})
-    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} Qt6::Test moko_warnings)
-    moko_allow_qtry_narrowing(${arg_SOURCES})
+    moko_test_executable(${name} "${arg_SOURCES}" "${arg_LIBRARIES}")
     add_test(NAME ${name} COMMAND ${name})
-    set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}-home)
-    file(MAKE_DIRECTORY ${home})
+    moko_test_environment(${name} environment)
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${arg_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;QT_SCALE_FACTOR=1")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${environment}")
 endfunction()
 
 # moko_add_widget_test_on_display(NAME TARGET): runs the widget test TARGET once more,
@@ -33,12 +45,9 @@ endfunction()
 function(moko_add_widget_test_on_display name target)
     add_test(NAME ${name}
              COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/on-private-display.sh $<TARGET_FILE:${target}>)
-    set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}-home)
-    file(MAKE_DIRECTORY ${home})
-    set_tests_properties(${name} PROPERTIES
-        TIMEOUT 120
-        LABELS display
-        ENVIRONMENT "LC_ALL=C.UTF-8;LANG=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;QT_SCALE_FACTOR=1")
+    moko_test_environment(${name} environment)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 120 LABELS display
+                         ENVIRONMENT "${environment}")
 endfunction()
 
 # The interpreter of the tests that run on a private X display. Debian's own comes first:
@@ -53,9 +62,7 @@ find_program(MOKO_E2E_PYTHON NAMES python3)
 # a bridge listens.
 function(moko_add_accessible_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
-    add_executable(${name} ${arg_SOURCES})
-    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} Qt6::Test moko_warnings)
-    moko_allow_qtry_narrowing(${arg_SOURCES})
+    moko_test_executable(${name} "${arg_SOURCES}" "${arg_LIBRARIES}")
     add_test(NAME ${name}
              COMMAND ${MOKO_E2E_PYTHON} ${PROJECT_SOURCE_DIR}/tests/e2e/with_accessibility.py
                      --work ${CMAKE_CURRENT_BINARY_DIR}/${name}-desktop --timeout 100
