@@ -633,15 +633,16 @@ class Window:
     def capture(self):
         return self.desktop.capture(self.wid)
 
-    def ink(self, control, inset=3):
-        """The pixels inside a control, and how many of them stand out from its most
-        common colour: text drawn in it, or none."""
+    def pixels(self, control, inset=0):
+        """The pixels of a control, `inset` pixels in from each of its edges."""
         left, top, width, height = self.rect(control)
-        inside = self.capture().crop(left + inset, top + inset, width - 2 * inset,
-                                     height - 2 * inset)
-        background = max(set(inside), key=inside.count)
-        count = sum(1 for p in inside if sum(abs(a - b) for a, b in zip(p, background)) > 60)
-        return inside, count
+        return self.capture().crop(left + inset, top + inset, width - 2 * inset,
+                                   height - 2 * inset)
+
+    def ink(self, control, inset=3):
+        """The pixels inside a control, and how many of them are ink (see ink)."""
+        inside = self.pixels(control, inset)
+        return inside, ink(inside)
 
     def colour_at(self, control):
         """The colour in the middle of a control on the screen."""
@@ -650,6 +651,12 @@ class Window:
 
     def screenshot(self, path):
         return self.desktop.screenshot(path, self.wid)
+
+
+def ink(pixels):
+    """How many pixels stand out from the most common colour: text drawn there, or none."""
+    background = max(set(pixels), key=pixels.count)
+    return sum(1 for p in pixels if sum(abs(a - b) for a, b in zip(p, background)) > 60)
 
 
 def check_equal(what, actual, expected):

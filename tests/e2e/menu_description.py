@@ -69,8 +69,7 @@ def menu_road(desktop, args):
     # once FONT shows the focus, a line changed by the move would show too. Shift+Tab
     # gives the focus back to the frame.
     def font_button():
-        left, top, width, height = menu.rect("Command1")
-        return menu.capture().crop(left, top, width, height)
+        return menu.pixels("Command1")
 
     menu.move_to(bare_point(menu))
     line_when("the line to empty over the bare window again", is_empty)

@@ -19,12 +19,6 @@ TEXT = "Hello"
 TAG = f'<FONT size="2" color="red">{TEXT}</FONT>'
 
 
-def ink(pixels):
-    """How many pixels stand out from the most common colour: text drawn there, or none."""
-    background = max(set(pixels), key=pixels.count)
-    return sum(1 for p in pixels if sum(abs(a - b) for a, b in zip(p, background)) > 60)
-
-
 def red(pixels):
     return sum(1 for r, g, b in pixels if r > 180 and g < 90 and b < 90)
 
@@ -61,7 +55,7 @@ def road(desktop, args):
         weston.key("space")
         menu.hover("Command3")
         d.poll("the END description after FONT was pressed again",
-               lambda: ink(menu.pixels("Text1", 3)) > 20, timeout=5)
+               lambda: d.ink(menu.pixels("Text1", 3)) > 20, timeout=5)
         app.expect_running()
         d.check("the FONT window is still the one FONT window", [
             window.title for window in weston.toplevels() if window.pid == app.process.pid
