@@ -10,7 +10,7 @@ need() {
     echo "$1 is missing: install the Debian package $2" >&2
     exit 1
 }
-need dpkg-deb dpkg-deb
+need dpkg-deb dpkg
 need dpkg-parsechangelog dpkg-dev
 need lintian lintian
 need readelf binutils
