@@ -6,21 +6,11 @@
 set -eu
 cmake=$1 build=$2 prefix=$3 id=$4 source=$5
 
-need() {
-    command -v "$1" >/dev/null 2>&1 && return 0
-    echo "$1 is missing: install the Debian package $2" >&2
-    exit 1
-}
+. "$(dirname "$0")/checks.sh"
 need desktop-file-validate desktop-file-utils
 need appstreamcli appstream
 need file file
 need strings binutils
-
-failed=0
-fail() {
-    echo "$*" >&2
-    failed=1
-}
 
 rm -rf "$prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null

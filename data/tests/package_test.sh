@@ -5,21 +5,11 @@
 set -eu
 cpack=$1 build=$2 out=$3 id=$4 default_maintainer=$5
 
-need() {
-    command -v "$1" >/dev/null 2>&1 && return 0
-    echo "$1 is missing: install the Debian package $2" >&2
-    exit 1
-}
+. "$(dirname "$0")/checks.sh"
 need dpkg-deb dpkg
 need dpkg-parsechangelog dpkg-dev
 need lintian lintian
 need readelf binutils
-
-failed=0
-fail() {
-    echo "$*" >&2
-    failed=1
-}
 
 # package DIR [VARIABLE=VALUE...]: builds the package into DIR with only the given
 # packager's variables set, and prints the path of the .deb.
