@@ -6,6 +6,22 @@
 #include <algorithm>
 #include <vector>
 
+namespace ui {
+
+QString Displayed(QStringView text)
+{
+    QString shown = text.toString();
+    for (QChar& c : shown) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t') || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter)
+            c = u' ';
+    }
+    return shown;
+}
+
+}  // namespace ui
+
 namespace ui::boundaries {
 namespace {
 
@@ -71,10 +87,11 @@ struct Segment {
     Run run;
 };
 
-std::vector<Segment> Segments(QStringView window)
+std::vector<Segment> Segments(QStringView text)
 {
     std::vector<Segment> segments;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window.data(), window.size());
+    const QString window = Displayed(text);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window);
     for (qsizetype at = 0; at >= 0 && at < window.size(); at = finder.toNextBoundary()) {
         const int start = static_cast<int>(at);
         const Run run = RunOf(CodePointAt(window, start));
@@ -99,7 +116,8 @@ int NextCharacter(QStringView text, int position)
     for (int span = kFirstSpan;; span *= 4) {
         const int from = std::max(0, position - kContext);
         const int to = std::min(length, position + span);
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data() + from, to - from);
+        const QString shown = Displayed(text.sliced(from, to - from));
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown);
         finder.setPosition(position - from);
         const qsizetype next = finder.toNextBoundary();
         if (next != -1 && (from + next < to || to == length))
@@ -117,7 +135,8 @@ int PreviousCharacter(QStringView text, int position)
     for (int span = kFirstSpan;; span *= 4) {
         const int from = std::max(0, position - span);
         const int to = std::min(length, position + kContext);
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data() + from, to - from);
+        const QString shown = Displayed(text.sliced(from, to - from));
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown);
         finder.setPosition(position - from);
         const qsizetype previous = finder.toPreviousBoundary();
         if (previous != -1 && (previous > 0 || from == 0))

@@ -11,7 +11,17 @@
 // punctuation (、。・「」 and the full-width signs) makes runs of its own too, and a run
 // ends where the script changes between kanji, hiragana, katakana and the rest.
 
+#include <QtCore/QString>
 #include <QtCore/QStringView>
+
+namespace ui {
+
+// The text as it is drawn: control characters, which would draw as boxes, show as
+// blanks, as in Qt's line edit. The caret goes by what is drawn: a line feed is a
+// blank, and a joiner after it joins the blank.
+QString Displayed(QStringView text);
+
+}  // namespace ui
 
 namespace ui::boundaries {
 

@@ -28,6 +28,24 @@ std::pair<int, int> Selected(Caret caret)
     return std::minmax(caret.cursor, caret.anchor);
 }
 
+// Where Qt's line edit leaves the caret when it redoes the step before an edit that
+// begins a step apart: where the caret stood once the edit had taken its first unit.
+Caret Landing(int from, int to, const QString& with, UndoHistory::Kind kind, Caret before)
+{
+    if (before.cursor != before.anchor)
+        return before;  // the selection the edit took away
+    switch (kind) {
+    case UndoHistory::Kind::Backspace:
+        return {to - 1, to - 1};
+    case UndoHistory::Kind::Delete:
+        return {from, from};
+    default: {
+        const int at = with.isEmpty() ? from : from + 1;
+        return {at, at};
+    }
+    }
+}
+
 }  // namespace
 
 class EditModel::Operation {
@@ -104,7 +122,9 @@ void EditModel::moveCursor(int position, bool mark)
     const Caret next{position, mark ? caret_.anchor : position};
     if (next == caret_)
         return;
-    history_.Separate();  // typing after a move is a new step
+    // Typing after the caret moved is a new step; a selection that only goes is no move.
+    if (position != caret_.cursor)
+        history_.Separate();
     Place(next);
 }
 
@@ -114,14 +134,19 @@ void EditModel::setSelection(int start, int length)
     start = std::clamp(start, 0, this->length());
     const int stop = std::clamp(start + length, 0, this->length());
     const Caret next{stop, start};
-    if (next == caret_)
-        return;
-    history_.Separate();
-    Place(next);
+    // As in Qt's line edit, a selection the program makes parts no steps: typing over
+    // it takes it away, and that does.
+    if (next != caret_)
+        Place(next);
 }
 
 void EditModel::selectAll()
 {
+    const Operation operation(*this);
+    // Qt's line edit takes the caret to the front and selects from there: a move, which
+    // typing after it does not run on from.
+    if (length() > 0)
+        history_.Separate();
     setSelection(0, length());
 }
 
@@ -133,13 +158,15 @@ void EditModel::deselect()
 void EditModel::insert(const QString& text)
 {
     const Operation operation(*this);
-    ReplaceSelection(text, UndoHistory::Kind::Other);
+    ReplaceSelection(text, UndoHistory::Kind::Typing);
 }
 
-void EditModel::type(const QString& text)
+void EditModel::paste(const QString& text)
 {
     const Operation operation(*this);
+    history_.Separate();
     ReplaceSelection(text, UndoHistory::Kind::Typing);
+    history_.Separate();
 }
 
 void EditModel::ReplaceSelection(const QString& text, UndoHistory::Kind kind)
@@ -192,29 +219,74 @@ void EditModel::deleteEndOfWord()
     RemoveSelection(UndoHistory::Kind::SelectionRemoved);
 }
 
+void EditModel::deleteSelection()
+{
+    const Operation operation(*this);
+    if (!hasSelectedText())
+        return;
+    RemoveSelection(UndoHistory::Kind::SelectionRemoved);
+    history_.Separate();
+}
+
+void EditModel::deleteToWordBefore()
+{
+    const Operation operation(*this);
+    moveCursor(previousWord(caret_.cursor), true);
+    // With no word before the caret there is nothing to take: Qt's line edit takes the
+    // character after it then.
+    RemoveSelection(UndoHistory::Kind::SelectionRemoved);
+}
+
 void EditModel::undo()
 {
     const Operation operation(*this);
     if (const UndoHistory::Step* step = history_.Undo())
-        Swap(step->edit.position, step->edit.inserted, step->edit.removed, step->before);
+        Swap(step->edits, true, step->before);
 }
 
 void EditModel::redo()
 {
     const Operation operation(*this);
     Caret landing;
+    // Qt's line edit may leave the caret of a redo past the end of the text, or inside
+    // a character: this one keeps it on the nearest edge within the text.
     if (const UndoHistory::Step* step = history_.Redo(&landing))
-        Swap(step->edit.position, step->edit.removed, step->edit.inserted, landing);
+        Swap(step->edits, false, landing);
 }
 
-void EditModel::Swap(int position, const QString& out, const QString& in, Caret caret)
+void EditModel::Swap(const std::vector<TextEdit>& edits, bool undone, Caret caret)
 {
-    text_.replace(position, out.size(), in);
-    FindDirection(position);
     const Caret before = caret_;
-    caret_ = caret;
-    emit textChanged(position, out, in);
+    const auto apply = [&](const TextEdit& edit) {
+        const QString& out = undone ? edit.inserted : edit.removed;
+        const QString& in = undone ? edit.removed : edit.inserted;
+        text_.replace(edit.position, out.size(), in);
+        FindDirection(edit.position);
+        // Whoever hears of an edit finds the caret within the text.
+        caret_ = {std::min(caret_.cursor, length()), std::min(caret_.anchor, length())};
+        // An undo puts back the caret it took; a redo lands where Qt's line edit
+        // would, but within the text and on a character's edge.
+        if (&edit == (undone ? &edits.front() : &edits.back()))
+            caret_ = undone ? caret : Within(caret);
+        emit textChanged(edit.position, out, in);
+    };
+    if (undone)
+        std::for_each(edits.rbegin(), edits.rend(), apply);
+    else
+        std::for_each(edits.begin(), edits.end(), apply);
     AnnounceCaret(before);
+}
+
+Caret EditModel::Within(Caret caret) const
+{
+    const auto edge = [this](int position) {
+        position = std::clamp(position, 0, length());
+        if (position > 0 && position < length() && text_.at(position).isLowSurrogate() &&
+            text_.at(position - 1).isHighSurrogate())
+            --position;
+        return position;
+    };
+    return {edge(caret.cursor), edge(caret.anchor)};
 }
 
 int EditModel::nextCharacter(int position) const
@@ -253,21 +325,36 @@ void EditModel::inputMethodEvent(const QInputMethodEvent& event)
     const Operation operation(*this);
     const QString& commit = event.commitString();
     const QString& preedit = event.preeditString();
-    // Input, composed or committed, takes the selection's place.
-    if (hasSelectedText() && (!commit.isEmpty() || !preedit.isEmpty()))
+    const int replaceFrom = event.replacementStart();  // counted from the caret
+    const int replaceLength = event.replacementLength();
+    // Input, composed, committed or replacing, takes the selection's place.
+    if (hasSelectedText() &&
+        (!commit.isEmpty() || preedit != composition_.text || replaceLength > 0))
         RemoveSelection(UndoHistory::Kind::SelectionRemoved);
 
-    int at = caret_.cursor;
-    if (event.replacementStart() != 0 || event.replacementLength() != 0) {
-        // The text it replaces goes as a selection would, undone back to a selection.
-        const int from = std::clamp(at + event.replacementStart(), 0, length());
-        const int to = std::clamp(from + event.replacementLength(), from, length());
-        history_.Separate();
-        Replace(from, to, {}, UndoHistory::Kind::SelectionRemoved, {from, to});
-        at = from;
+    // Where the caret goes when nothing is committed: where it was, less what went
+    // before it.
+    int rest = caret_.cursor;
+    if (replaceFrom <= 0)
+        rest += Size(commit) - std::min(-replaceFrom, replaceLength);
+    // Qt's line edit commits past the end of the text, filling the gap with blanks;
+    // this one commits at the end.
+    const int at = std::clamp(caret_.cursor + replaceFrom, 0, length());
+    // A range reaching past the end is left alone, as Qt's line edit leaves it (it
+    // then keeps it as a selection beyond the text); the text it replaces goes as a
+    // selection would, undone back to a selection.
+    if (replaceLength > 0 && at + replaceLength <= length()) {
+        Replace(at, at + replaceLength, {}, UndoHistory::Kind::SelectionRemoved,
+                {at, at + replaceLength});
     }
-    // What an input method commits runs on with typing.
-    Replace(at, at, commit, UndoHistory::Kind::Typing);
+    if (!commit.isEmpty()) {
+        if (caret_.cursor != at)
+            Place({at, at});
+        // What an input method commits runs on with typing.
+        Replace(at, at, commit, UndoHistory::Kind::Typing);
+    } else if (const int cursor = std::clamp(rest, 0, length()); cursor != caret_.cursor) {
+        Place({cursor, cursor});
+    }
 
     Composition next;
     next.text = preedit;
@@ -288,15 +375,13 @@ void EditModel::inputMethodEvent(const QInputMethodEvent& event)
             break;
         }
         case QInputMethodEvent::Selection: {
-            // Positions in the text, not in the composition: where the caret goes, and
-            // how far from there the selection reaches.
-            const int anchor = std::clamp(attribute.start, 0, length());
+            // Positions in the text, not in the composition: where the selection
+            // starts, and how far from there the caret goes. Like Qt's line edit, this
+            // parts no undo steps.
             const int cursor = std::clamp(attribute.start + attribute.length, 0, length());
-            const Caret placed{cursor, anchor};
-            if (placed != caret_) {
-                history_.Separate();
-                Place(placed);
-            }
+            const int anchor = attribute.length != 0 ? std::clamp(attribute.start, 0, length()) : cursor;
+            if (Caret{cursor, anchor} != caret_)
+                Place({cursor, anchor});
             break;
         }
         default:
@@ -331,6 +416,9 @@ void EditModel::Replace(int from, int to, const QString& with, UndoHistory::Kind
 {
     if (from == to && with.isEmpty())
         return;
+    // Taking a selection away begins a step, as in Qt's line edit.
+    if (undoneTo.cursor != undoneTo.anchor)
+        history_.Separate();
     const Caret before = caret_;
     TextEdit edit{from, text_.mid(from, to - from), with};
     // Whoever holds a handle of the old text keeps it: the edit goes into a copy then.
@@ -338,7 +426,7 @@ void EditModel::Replace(int from, int to, const QString& with, UndoHistory::Kind
     FindDirection(from);
     const int after = from + Size(with);
     caret_ = {after, after};
-    history_.Record(edit, kind, undoneTo, caret_);
+    history_.Record(edit, kind, undoneTo, caret_, Landing(from, to, with, kind, undoneTo));
     emit textChanged(from, edit.removed, with);
     AnnounceCaret(before);
 }

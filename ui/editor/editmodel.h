@@ -15,6 +15,8 @@
 #include <QtCore/QString>
 #include <QtGui/QTextLayout>
 
+#include <vector>
+
 #include "ui/editor/undohistory.h"
 
 class QInputMethodEvent;
@@ -71,9 +73,10 @@ public:
 
     // Edits. Each replaces the selection where there is one. Typing, Backspace and
     // Delete each run on in one undo step while the user keeps at them; an insertion
-    // (a paste, or the program's) is a step of its own.
+    // runs on with typing, as in Qt's line edit (a drop, what the program inserts); a
+    // paste is a step of its own.
     void insert(const QString& text);
-    void type(const QString& text);
+    void paste(const QString& text);
     // One character before the caret: a code point, not a whole cluster, so that a
     // combining mark can be mended.
     void backspace();
@@ -84,6 +87,11 @@ public:
     // back selected.
     void deleteStartOfWord();
     void deleteEndOfWord();
+    // The context menu's Delete: the selection goes, in a step of its own.
+    void deleteSelection();
+    // Backspace with Ctrl and another modifier (Ctrl+Shift+Backspace): the selection
+    // grows back to the start of the word before the caret, and goes.
+    void deleteToWordBefore();
 
     void undo();
     void redo();
@@ -136,8 +144,11 @@ private:
     void Replace(int from, int to, const QString& with, UndoHistory::Kind kind);
     // ... which undo takes back to `undoneTo`.
     void Replace(int from, int to, const QString& with, UndoHistory::Kind kind, Caret undoneTo);
-    // Undoes or redoes a step: at `position`, `in` takes the place of `out`.
-    void Swap(int position, const QString& out, const QString& in, Caret caret);
+    // Undoes or redoes the edits of a step (`undone`: the first edit last, each taken
+    // back), and leaves the caret at `caret`.
+    void Swap(const std::vector<TextEdit>& edits, bool undone, Caret caret);
+    // `caret` within the text and on the edges of its characters.
+    Caret Within(Caret caret) const;
     void NoteChange();
     // Puts the caret where an edit or a step of the history leaves it.
     void Place(Caret caret);

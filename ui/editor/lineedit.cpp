@@ -1,5 +1,7 @@
 #include "ui/editor/lineedit.h"
 
+#include "ui/editor/boundaries.h"
+
 #include <QtCore/QtMath>
 #include <QtGui/QClipboard>
 #include <QtGui/QDropEvent>
@@ -50,6 +52,12 @@ bool IsTyping(const QKeyEvent* event)
 bool IsBackspace(const QKeyEvent* event)
 {
     return event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier);
+}
+
+// Backspace with Ctrl and more (Ctrl+Shift+Backspace), which no standard key names.
+bool IsWordBackspace(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Backspace && (event->modifiers() & Qt::ControlModifier);
 }
 
 // Whether the desktop's keys follow Windows' conventions (Redo is Ctrl+Y there). Qt's
@@ -106,6 +114,7 @@ LineEdit::LineEdit(QWidget* parent) : QWidget(parent), line_(model_), inside_(ne
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     line_.SetFont(font());
     connect(&model_, &EditModel::textChanged, this, &LineEdit::TextChanged);
+    connect(&model_, &EditModel::compositionChanged, this, &LineEdit::CompositionChanged);
     connect(&model_, &EditModel::changed, this, &LineEdit::Changed);
     connect(&model_, &EditModel::compositionAbandoned, this, &LineEdit::CompositionAbandoned);
 }
@@ -135,13 +144,18 @@ void LineEdit::paste()
 {
     const QString pasted = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
     if (!pasted.isEmpty() || hasSelectedText())
-        insert(pasted);
+        model_.paste(pasted);
 }
 
 void LineEdit::TextChanged(int position, const QString& removed, const QString& inserted)
 {
     line_.TextChanged(position, static_cast<int>(removed.size()),
                       static_cast<int>(inserted.size()));
+}
+
+void LineEdit::CompositionChanged()
+{
+    line_.CompositionChanged();
 }
 
 void LineEdit::Changed()
@@ -206,8 +220,10 @@ int LineEdit::LineTop() const
 
 QRect LineEdit::RectAt(int x) const
 {
-    return {TextArea().x() + x - kCaretRectLeft, LineTop(), kCaretRectWidth,
-            fontMetrics().height() + 1};
+    // As high as the line laid out, which the fonts that draw it decide: a line of
+    // glyphs from a fallback font may be lower than the field's own font.
+    const int height = static_cast<int>(line_.Layout().lineAt(0).height() + 1);
+    return {TextArea().x() + x - kCaretRectLeft, LineTop(), kCaretRectWidth, height};
 }
 
 QRect LineEdit::cursorRect() const
@@ -315,6 +331,7 @@ void LineEdit::PaintFrame(QPainter& painter) const
 
 void LineEdit::PaintInside(QPainter& painter, const QRect& dirty) const
 {
+    line_.Scroll();
     const QRect area = TextArea();
     // The style paints the text area plain; a caret's blink needs no frame.
     if (area.contains(dirty))
@@ -423,7 +440,7 @@ bool LineEdit::event(QEvent* event)
     // Editing keys belong to the field, not to any shortcut of the window.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (KeyFor(key) || IsBackspace(key) || IsTyping(key)) {
+        if (KeyFor(key) || IsBackspace(key) || IsWordBackspace(key) || IsTyping(key)) {
             event->accept();
             return true;
         }
@@ -438,8 +455,10 @@ void LineEdit::keyPressEvent(QKeyEvent* event)
         key->act(*this);
     else if (IsBackspace(event))
         backspace();
+    else if (IsWordBackspace(event))
+        model_.deleteToWordBefore();
     else if (IsTyping(event))
-        model_.type(event->text());
+        model_.insert(event->text());
     else
         return event->ignore();
     // What the keys select is the X11 selection, as what the mouse selects is.
@@ -502,7 +521,8 @@ void LineEdit::mousePressEvent(QMouseEvent* event)
                                  QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
                              (at - doubleClickAt_).manhattanLength() <
                                  QApplication::startDragDistance();
-    sinceDoubleClick_.invalidate();
+    // As in Qt's line edit, a press that is no third click leaves the time for one
+    // running: a click near the double click soon after still selects the line.
     if (tripleClick)
         selectAll();
     else
@@ -524,7 +544,7 @@ void LineEdit::mouseReleaseEvent(QMouseEvent* event)
     } else if (event->button() == Qt::MiddleButton && rect().contains(event->position().toPoint())) {
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (clipboard->supportsSelection())
-            insert(clipboard->text(QClipboard::Selection));
+            model_.paste(clipboard->text(QClipboard::Selection));
     }
     event->accept();
 }
@@ -553,6 +573,8 @@ void LineEdit::focusInEvent(QFocusEvent* event)
     update();  // the frame shows the focus
     inside_->update();
     QWidget::focusInEvent(event);
+    // The input method asks anew where the caret is, now that it is this field's.
+    updateMicroFocus();
 }
 
 void LineEdit::focusOutEvent(QFocusEvent* event)
@@ -588,7 +610,7 @@ QMenu* LineEdit::createStandardContextMenu()
     add("&Paste", QKeySequence::Paste,
         !QGuiApplication::clipboard()->text(QClipboard::Clipboard).isEmpty(),
         [this] { paste(); });
-    add("Delete", QKeySequence::UnknownKey, hasSelectedText(), [this] { del(); });
+    add("Delete", QKeySequence::UnknownKey, hasSelectedText(), [this] { model_.deleteSelection(); });
     menu->addSeparator();
     add("Select All", QKeySequence::SelectAll, model_.length() > 0 && !all,
         [this] { selectAll(); });

@@ -120,6 +120,7 @@ private:
     // What the model says changed: the view is laid out again when next painted,
     // repainted, its caret shown, and the input method told.
     void TextChanged(int position, const QString& removed, const QString& inserted);
+    void CompositionChanged();
     void Changed();
     void CompositionAbandoned();
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ui/editor/boundaries.h"
 #include "ui/editor/editmodel.h"
 
 namespace ui {
@@ -22,6 +23,14 @@ constexpr int kExactReach = 4096;
 // Pixels beyond the area's ends that are laid out too: the margin inside the frame,
 // where the line also shows, and glyphs that overhang.
 constexpr int kOverhang = 8;
+// A line no longer than this is laid out whole, as Qt's line edit lays out every line:
+// then every x is exact, also where directions mix (a stretch cut out of a line may
+// order its runs otherwise than the whole line does). It costs a few hundred
+// microseconds at most, and nothing while only the caret moves.
+constexpr int kWholeLine = 1024;
+// The line's direction, as Qt lays out a line of no set direction, follows its first
+// strong character within this many; as the editor's model does.
+constexpr int kDirectionSearch = 4096;
 
 // `text` laid out as one line that starts at x = 0 whatever its direction.
 std::unique_ptr<QTextLayout> OneLine(const QString& text, const QFont& font,
@@ -45,18 +54,6 @@ std::unique_ptr<QTextLayout> OneLine(const QString& text, const QFont& font,
 
 }  // namespace
 
-QString Displayed(QStringView text)
-{
-    QString shown = text.toString();
-    for (QChar& c : shown) {
-        const char16_t u = c.unicode();
-        if ((u < 0x20 && u != u'\t') || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter)
-            c = u' ';
-    }
-    return shown;
-}
-
 ShownLine::ShownLine(const EditModel& model) : model_(model) {}
 
 ShownLine::~ShownLine() = default;
@@ -64,6 +61,7 @@ ShownLine::~ShownLine() = default;
 void ShownLine::SetFont(const QFont& font)
 {
     font_ = font;
+    relayout_ = true;
     average_ = 0;  // measured when first laid out: a field set up hidden loads no font
     Follow();
 }
@@ -86,6 +84,7 @@ void ShownLine::TextChanged(int position, int removedLength, int insertedLength)
     const bool fresh = layout_ && !stale_;
     stale_ = true;
     dirty_ = true;
+    relayout_ = true;
     // What stands in front of the edit keeps its x, as in a layout of the whole line.
     if (position >= anchor_)
         return;
@@ -102,6 +101,12 @@ void ShownLine::TextChanged(int position, int removedLength, int insertedLength)
 void ShownLine::Follow()
 {
     dirty_ = true;
+}
+
+void ShownLine::CompositionChanged()
+{
+    dirty_ = true;
+    relayout_ = true;
 }
 
 const QTextLayout& ShownLine::Layout()
@@ -154,7 +159,8 @@ int ShownLine::CaretX()
 int ShownLine::PositionAt(int x)
 {
     Ensure();
-    if (x < -kOverhang || x > width_ + kOverhang)
+    const bool whole = from_ == 0 && to_ == model_.length();
+    if (!whole && (x < -kOverhang || x > width_ + kOverhang))
         Build(std::min(-kOverhang, x), std::max(width_ + kOverhang, x));
     const qreal inLayout = x + scroll_ - shift_;
     int index = layout_->lineAt(0).xToCursor(inLayout, QTextLine::CursorBetweenCharacters);
@@ -175,7 +181,7 @@ int ShownLine::ScreenX(int index) const
 
 bool ShownLine::LeftToRight() const
 {
-    return model_.textDirection() == Qt::LeftToRight;
+    return direction_ == Qt::LeftToRight;
 }
 
 bool ShownLine::ReachesLeftEnd() const
@@ -195,16 +201,26 @@ void ShownLine::Ensure()
     dirty_ = false;
     stale_ = false;
     const int width = std::max(width_, 1);
-    anchor_ = std::clamp(anchor_, 0, model_.length());
-    const int cursor = model_.cursorPosition();
-    Build(-kOverhang, width + kOverhang, std::abs(cursor - anchor_) <= kExactReach ? cursor : -1);
-    // A stretch that reaches both ends is the whole text; if it fits, it stands at its
-    // start, as Qt's line edit aligns it: a right-to-left line at the right.
-    const int used = qRound(shift_ + layout_->lineAt(0).naturalTextWidth()) + 1;
-    if (ReachesLeftEnd() && ReachesRightEnd() && used <= width) {
-        scroll_ = LeftToRight() ? 0 : used - width + 1;
-        return;
+    const int n = model_.length();
+    anchor_ = std::clamp(anchor_, 0, n);
+    // Never trust a position outside the text: a stretch could never reach it.
+    const int cursor = std::clamp(model_.cursorPosition(), 0, n);
+    if (n <= kWholeLine) {
+        // The layout of the whole line holds while only the caret moves.
+        const bool composing = model_.isComposing();
+        if (relayout_ || !layout_ || from_ != 0 || to_ != n || (composing && cursor != laidAt_)) {
+            from_ = 0;
+            to_ = n;
+            Lay();
+            shift_ = 0;
+        }
+        // Should the line grow past the whole line's length, the stretches start here.
+        anchor_ = cursor;
+        anchorX_ = LineX(Index(cursor));
+    } else {
+        Build(-kOverhang, width + kOverhang, std::abs(cursor - anchor_) <= kExactReach ? cursor : -1);
     }
+    relayout_ = false;
     if (CaretIndex() < 0) {
         // The caret went out of the stretch: lay out one round it, beyond the edge it
         // went out by, and let it scroll into sight from there.
@@ -213,20 +229,33 @@ void ShownLine::Ensure()
         anchorX_ = scroll_ + (rightwards ? width + FirstTake() : -FirstTake());
         Build(-kOverhang, width + kOverhang);
     }
-    // One rule a layout, as Qt's line edit applies one each time it paints: the caret
-    // in sight at the edge it went out by; else no room after the line's end while its
-    // start is out of sight; else the line's start never right of the edge.
-    const int caret = qRound(LineX(CaretIndex()));
+}
+
+void ShownLine::Scroll()
+{
+    Ensure();
+    const int width = std::max(width_, 1);
+    // A stretch that reaches both ends is the whole text; if it fits, it stands at its
+    // start, as Qt's line edit aligns it by the direction of the text (without what is
+    // being composed): a right-to-left line at the right.
     const int end = qRound(shift_ + layout_->lineAt(0).naturalTextWidth()) + 1;
     const int before = scroll_;
-    if (caret - scroll_ >= width)
-        scroll_ = caret - width + 1;
-    else if (caret - scroll_ < 0)
-        scroll_ = caret;
-    else if (ReachesRightEnd() && end - scroll_ < width)
-        scroll_ = end - width + 1;
-    else if (ReachesLeftEnd())
-        scroll_ = std::max(0, scroll_);
+    if (ReachesLeftEnd() && ReachesRightEnd() && end <= width) {
+        scroll_ = model_.textDirection() == Qt::LeftToRight ? 0 : end - width + 1;
+    } else {
+        // Else one rule, as Qt's line edit applies one each time it paints: the caret in
+        // sight at the edge it went out by; else no room after the line's end while its
+        // start is out of sight; else the line's start never right of the edge.
+        const int caret = qRound(LineX(CaretIndex()));
+        if (caret - scroll_ >= width)
+            scroll_ = caret - width + 1;
+        else if (caret - scroll_ < 0 && scroll_ < end)
+            scroll_ = caret;
+        else if (ReachesRightEnd() && end - scroll_ < width)
+            scroll_ = end - width + 1;
+        else if (ReachesLeftEnd())
+            scroll_ = std::max(0, scroll_);
+    }
     if (scroll_ != before)
         AnchorAtCaret();
 }
@@ -241,6 +270,7 @@ bool ShownLine::Covers(int left, int right) const
 void ShownLine::Build(int left, int right, int including)
 {
     const int n = model_.length();
+    including = std::min(including, n);
     int behind = FirstTake();  // characters laid out before the anchor
     int ahead = FirstTake();   // and after it
     for (;;) {
@@ -265,7 +295,7 @@ void ShownLine::Build(int left, int right, int including)
         const bool growRight = !ReachesRightEnd() && shift_ + natural - scroll_ < right;
         const bool growBehind = including >= 0 && including < from_;
         const bool growAhead = including > to_;
-        if (!growLeft && !growRight && !growBehind && !growAhead)
+        if ((!growLeft && !growRight && !growBehind && !growAhead) || (from_ == 0 && to_ == n))
             return;
         if ((growLeft && LeftToRight()) || (growRight && !LeftToRight()) || growBehind)
             behind *= 4;
@@ -282,6 +312,18 @@ void ShownLine::Lay()
     const int cursor = model_.cursorPosition();
     compositionAt_ = -1;
     compositionLength_ = 0;
+    laidAt_ = cursor;
+    direction_ = model_.textDirection();
+    if (model_.isComposing()) {
+        // Qt lays out the text with the composition in it, and takes the line's
+        // direction from the two together.
+        const QStringView whole(text);
+        const int before = std::min(cursor, kDirectionSearch);
+        QString searched = whole.sliced(cursor - before, before).toString();
+        searched += model_.composition().text;
+        searched += whole.sliced(cursor).first(std::min<qsizetype>(whole.size() - cursor, kDirectionSearch));
+        direction_ = QStringView(searched).isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    }
     if (model_.isComposing() && cursor >= from_ && cursor <= to_) {
         const Composition& composition = model_.composition();
         compositionAt_ = cursor - from_;
@@ -292,7 +334,7 @@ void ShownLine::Lay()
             formats << format;
         }
     }
-    layout_ = OneLine(shown, font_, model_.textDirection(), formats);
+    layout_ = OneLine(shown, font_, direction_, formats);
 }
 
 void ShownLine::AnchorAtCaret()

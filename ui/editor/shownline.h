@@ -23,10 +23,6 @@ namespace ui {
 
 class EditModel;
 
-// The text as it is drawn: control characters, which would draw as boxes, show as
-// blanks, as in Qt's line edit.
-QString Displayed(QStringView text);
-
 class ShownLine {
 public:
     explicit ShownLine(const EditModel& model);
@@ -41,9 +37,15 @@ public:
     // Keeps what stands in front of an edit of the text where it shows; called for
     // every edit, before Follow().
     void TextChanged(int position, int removedLength, int insertedLength);
-    // After any change of the model: the line is laid out again, and scrolled as the
-    // caret needs, when it is next asked for.
+    // After any change of the model: the line is laid out again when it is next asked
+    // for, and scrolled when it is next painted.
     void Follow();
+    // What the input method composes changed: called before Follow().
+    void CompositionChanged();
+
+    // Scrolls as the caret needs, as Qt's line edit scrolls when it paints; until then
+    // the line stays where it was, also after the caret went out of sight.
+    void Scroll();
 
     // The characters laid out, and the x in the text area where the layout's origin is
     // drawn (a fraction of a pixel, as in Qt's line edit). Positions of the text map to the layout as Index() says.
@@ -66,7 +68,7 @@ public:
     int PositionAt(int x);
 
 private:
-    // Lays out and scrolls after a change.
+    // Lays out after a change.
     void Ensure();
     // Whether the stretch covers the area from x = left to x = right, or reaches the
     // text's ends there.
@@ -107,6 +109,11 @@ private:
     qreal shift_ = 0;
     bool dirty_ = true;   // the model changed since the line was laid out
     bool stale_ = false;  // the text changed since: the layout no longer matches it
+    bool relayout_ = true;  // the text or the composition changed since the layout
+    int laidAt_ = 0;  // where the caret was when the line was laid out
+    // The direction the line is laid out in: the text's, or with a composition in it
+    // that of the two together.
+    Qt::LayoutDirection direction_ = Qt::LeftToRight;
 };
 
 }  // namespace ui

@@ -17,9 +17,7 @@ bool RunsOn(UndoHistory::Kind last, UndoHistory::Kind kind)
     using Kind = UndoHistory::Kind;
     if (kind == Kind::SelectionRemoved)
         return false;
-    if (last == Kind::SelectionRemoved)
-        return kind != Kind::Other;
-    return last == kind && kind != Kind::Other;
+    return last == Kind::SelectionRemoved || last == kind;
 }
 
 }  // namespace
@@ -52,49 +50,55 @@ bool Combine(const TextEdit& first, const TextEdit& second, TextEdit* combined)
     return true;
 }
 
-void UndoHistory::Record(TextEdit edit, Kind kind, Caret before, Caret after)
+void UndoHistory::Record(TextEdit edit, Kind kind, Caret before, Caret after, Caret landing)
 {
-    steps_.resize(done_);
-    if (open_ && !steps_.empty() && RunsOn(steps_.back().kind, kind)) {
+    steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
+    if (continues_ && !separate_ && !steps_.empty() && RunsOn(steps_.back().kind, kind)) {
         Step& last = steps_.back();
         TextEdit combined;
-        if (Combine(last.edit, edit, &combined)) {
-            last.edit = std::move(combined);
-            if (last.kind == Kind::SelectionRemoved)
-                last.kind = kind;
-            last.after = after;
-            return;
-        }
+        if (Combine(last.edits.back(), edit, &combined))
+            last.edits.back() = std::move(combined);
+        else
+            last.edits.push_back(std::move(edit));
+        if (last.kind == Kind::SelectionRemoved)
+            last.kind = kind;
+        last.after = after;
+        return;
     }
-    // A step that begins by taking a selection away is redone to that selection.
-    const Caret landing = before.cursor != before.anchor ? before : after;
-    steps_.push_back({std::move(edit), kind, before, after, landing});
+    // Taking a selection away always begins a step apart.
+    const bool apart = separate_ || kind == Kind::SelectionRemoved;
+    steps_.push_back({{std::move(edit)}, kind, before, after, landing, apart});
     done_ = steps_.size();
-    open_ = true;
+    separate_ = false;
+    continues_ = true;
 }
 
 void UndoHistory::Clear()
 {
     steps_.clear();
     done_ = 0;
-    open_ = false;
+    separate_ = false;
+    continues_ = false;
 }
 
 const UndoHistory::Step* UndoHistory::Undo()
 {
-    open_ = false;
     if (!CanUndo())
         return nullptr;
-    return &steps_[--done_];
+    const Step& step = steps_[--done_];
+    // Typing on runs on with the step before, unless the step undone was apart from it.
+    continues_ = !step.apart;
+    return &step;
 }
 
 const UndoHistory::Step* UndoHistory::Redo(Caret* landing)
 {
-    open_ = false;
     if (!CanRedo())
         return nullptr;
     const Step& step = steps_[done_++];
-    *landing = done_ < steps_.size() ? steps_[done_].landing : step.after;
+    const bool nextApart = done_ < steps_.size() && steps_[done_].apart;
+    *landing = nextApart ? steps_[done_].landing : step.after;
+    continues_ = !nextApart;
     return &step;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
-// The edits of a one-line field, grouped into the steps that undo and redo take. A user
-// who keeps typing, or keeps pressing Backspace or Delete, undoes the whole run at once;
-// a move of the caret ends a run. A selection taken away joins whatever edit follows it,
-// so typing over a selection is undone in one step, back to the selection.
+// The edits of a one-line field, grouped into the steps that undo and redo take, as Qt's
+// line edit groups them. A user who keeps typing, or keeps pressing Backspace or
+// Delete, undoes the whole run at once; a move of the caret, a paste or a selection
+// taken away begins a new step, and a selection taken away joins whatever edit follows
+// it, so typing over a selection is undone in one step, back to the selection. A step
+// that began only because the kind of edit changed (typing after Backspace) is not
+// apart from the one before: undo it, and further typing runs on with the step before.
 
 #include <QtCore/QString>
 
@@ -31,42 +34,49 @@ class UndoHistory {
 public:
     // How an edit joins the step before it.
     enum class Kind {
-        Typing,            // runs on with more typing
+        Typing,            // runs on with more typing (an insertion is typing too)
         Backspace,         // runs on with more Backspace
         Delete,            // runs on with more Delete
         SelectionRemoved,  // joins whatever edit comes next
-        Other,             // a step of its own (a paste, an insertion by the program)
     };
 
     struct Step {
-        TextEdit edit;  // the whole step as one edit
+        // In the order they were made: typing that runs on after the program moved the
+        // caret elsewhere is still one step, in two places.
+        std::vector<TextEdit> edits;
         Kind kind;
-        Caret before;
-        Caret after;
-        // Where a redo of the step before this one leaves the caret: where this step's
-        // first edit left it, as in Qt's line edit.
+        Caret before;  // where undo leaves the caret
+        Caret after;   // where the last edit left it
+        // Where a redo of the step before this one leaves the caret, when this one is
+        // apart from it: where the caret stood once this step's first edit had begun,
+        // as in Qt's line edit.
         Caret landing;
+        bool apart;  // begun by a move, a paste or a selection taken away
     };
 
     // Keeps an edit made with the caret at `before` that left it at `after`; it forgets
     // whatever had been undone.
-    void Record(TextEdit edit, Kind kind, Caret before, Caret after);
-    // The caret moved on its own: the next edit starts a step.
-    void Separate() { open_ = false; }
+    void Record(TextEdit edit, Kind kind, Caret before, Caret after, Caret landing);
+    // The next edit begins a step of its own (the caret moved, a paste begins or ends).
+    void Separate() { separate_ = true; }
     void Clear();
 
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < steps_.size(); }
     // The step to take back, or none.
     const Step* Undo();
-    // The step to do again, or none; `landing` is where the caret goes: where the next
-    // step's first edit left it, or where this step left it when it is the last.
+    // The step to do again, or none; `landing` is where the caret goes: the next step's
+    // landing when that one is apart from it, else where this step left it. Positions
+    // are as Qt's line edit leaves them: the caller keeps them within its text.
     const Step* Redo(Caret* landing);
 
 private:
     std::vector<Step> steps_;
     std::size_t done_ = 0;  // steps_[0, done_) are done, the rest undone
-    bool open_ = false;     // whether the last step takes more edits
+    bool separate_ = false;  // the next edit begins a step
+    // Whether the next edit may run on with the last step done: not when an undo or a
+    // redo left the history where a step apart begins.
+    bool continues_ = false;
 };
 
 // The one edit that does `first` and then `second`, when `second` touches what `first`

@@ -16,7 +16,7 @@ using Attribute = QInputMethodEvent::Attribute;
 namespace {
 
 // Runs a script of the model's operations:
-//   'text' types (no spaces), +text inserts (as a paste does), < is Backspace, > Delete, <<  and >>
+//   'text' types (no spaces), +text pastes, < is Backspace, > Delete, <<  and >>
 //   Ctrl+Backspace and Ctrl+Delete, @5 puts the caret at 5, #1,3 selects 3 from 1,
 //   u and r undo and redo, =text replaces the whole text, ^text,S,L commits text in
 //   place of L characters from S (counted from the caret).
@@ -25,9 +25,9 @@ void Run(ui::EditModel& model, const QString& script)
     for (const QString& step : script.split(u' ', Qt::SkipEmptyParts)) {
         const QString rest = step.mid(1);
         if (step.startsWith(u'\''))
-            model.type(step.mid(1, step.size() - 2));
+            model.insert(step.mid(1, step.size() - 2));
         else if (step.startsWith(u'+'))
-            model.insert(rest);
+            model.paste(rest);
         else if (step == u"<<"_s)
             model.deleteStartOfWord();
         else if (step == u">>"_s)

@@ -234,14 +234,17 @@ private slots:
         text[500'000] = u' ';
         field->setText(text);
         const QRect inside = field->rect();
+        // The field scrolls when it paints, as Qt's line edit does.
         for (const char* keys : {"End", "Home", "End Left Left", "Ctrl+Left"}) {
             Press(field, QString::fromLatin1(keys));
+            field->repaint();
             QVERIFY2(inside.contains(field->cursorRect().center()), keys);
         }
         QCOMPARE(field->cursorPosition(), 500'001);
         Press(field, u"End 'y'"_s);
         QCOMPARE(field->text().size(), 1'000'001);
         QVERIFY(field->text().endsWith(u"xy"_s));
+        field->repaint();
         QVERIFY(inside.contains(field->cursorRect().center()));
     }
 

@@ -8,335 +8,20 @@
 // back counts too: the text around the caret, the caret's rectangle (where the
 // candidate window goes), and whether the field told it of the change at all.
 //
-// A script is a list of gestures:
-//   'text'            typed key by key
-//   Ctrl+Left, Home   keys; Undo, Redo, SelectAll, Copy, Cut, Paste, DeleteCompleteLine,
-//                     DeleteEndOfLine press the platform's own keys for them
-//   @5  #1,3          caret to 5; select 3 characters from 1 (as the program does)
-//   click@5  shift+click@5  dclick@5  middle@5  press@5  move@5  release@5
-//                     (a double click leaves the button down, as the second press does)
-//                     the mouse at character position 5, mapped to x through the field's
-//                     own caret rectangle; < and > stand 20 pixels beyond its left and
-//                     right ends
-//   drop:'text'@5     text dragged in from elsewhere, over 5 and dropped there
-//   commit:'text'     what an input method commits
-//   replace:'text',S,L  ... in place of L characters from S, counted from the caret
-//   compose:'text'    what it composes, with no attributes
-//   caret:'text',N,V  a composition with its caret at N, shown (V = 1) or hidden (0)
-//   convert:'text',S,L  a composition whose clause [S, S+L) is being converted: that
-//                     clause highlighted, the rest underlined, the caret hidden
-//   select:S,L        the input method selects L characters from S
-//   blur  tab         the focus leaves the field; it comes back by the Tab key
-//   menu:N            the Nth entry of the context menu, as QLineEdit orders them
+// The gestures are written in the language of gestures.h.
 
-#include <QtCore/QHash>
-#include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
-#include <QtGui/QDropEvent>
-#include <QtGui/QInputMethodEvent>
-#include <QtGui/QTextCharFormat>
-#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QMenu>
-
-#include <memory>
 
 #include "ui/editor/lineedit.h"
+#include "ui/editor/tests/gestures.h"
 #include "ui/editor/tests/support.h"
 
 using namespace Qt::StringLiterals;
 using namespace editor_testing;
 
 namespace {
-
-// Stands in PRIMARY before each gesture, so that a gesture that leaves it alone shows.
-const QString kUntouched = u"☆"_s;
-
-// What a user and an input method read back after a gesture.
-struct Seen {
-    QString text;
-    int cursor = 0;
-    int selectionStart = 0;
-    QString selected;
-    QString primary;
-    QRect caret;  // as the input method asks for it
-    QRect anchor;
-    QString surrounding;
-    int surroundingCursor = 0;
-    int surroundingAnchor = 0;
-    bool focused = false;
-    bool told = false;  // whether the field told the input method of a change
-};
-
-QString Describe(const Seen& seen)
-{
-    const auto rect = [](const QRect& r) {
-        return u"%1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-    };
-    return u"text \"%1\", caret %2, selected %3 \"%4\", PRIMARY \"%5\", caret at %6, "
-           "anchor at %7, around \"%8\" %9-%10%11"_s
-        .arg(seen.text.left(60))
-        .arg(seen.cursor)
-        .arg(seen.selectionStart)
-        .arg(seen.selected.left(60), seen.primary.left(60), rect(seen.caret), rect(seen.anchor),
-             seen.surrounding.left(60))
-        .arg(seen.surroundingAnchor)
-        .arg(seen.surroundingCursor)
-        .arg(seen.focused ? QString() : u", without the focus"_s);
-}
-
-// What of it an input method reads.
-Seen ForInputMethod(Seen seen)
-{
-    seen.primary.clear();
-    return seen;
-}
-
-// Splits a script at spaces that are not within quotes.
-QStringList Gestures(const QString& script)
-{
-    QStringList gestures;
-    QString current;
-    bool quoted = false;
-    for (QChar c : script) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (c == u' ' && !quoted) {
-            if (!current.isEmpty())
-                gestures << current;
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.isEmpty())
-        gestures << current;
-    return gestures;
-}
-
-QString Quoted(const QString& gesture)
-{
-    const qsizetype first = gesture.indexOf(u'\'');
-    const qsizetype last = gesture.lastIndexOf(u'\'');
-    return gesture.mid(first + 1, last - first - 1);
-}
-
-// The numbers after a gesture's quoted text, or after its colon.
-QList<int> Numbers(const QString& gesture)
-{
-    const qsizetype from = std::max(gesture.lastIndexOf(u'\''), gesture.indexOf(u':'));
-    QList<int> numbers;
-    for (const QString& number : gesture.mid(from + 1).split(u',', Qt::SkipEmptyParts))
-        numbers << number.toInt();
-    return numbers;
-}
-
-using Attribute = QInputMethodEvent::Attribute;
-
-// A composition whose clause [start, start + length) is being converted, as fcitx5
-// sends it: the clause in the highlight's colours, the rest underlined, the caret hidden.
-QList<Attribute> Converting(const QString& text, int start, int length)
-{
-    QTextCharFormat underlined;
-    underlined.setUnderlineStyle(QTextCharFormat::SingleUnderline);
-    QTextCharFormat active = underlined;
-    active.setBackground(QGuiApplication::palette().highlight());
-    active.setForeground(QGuiApplication::palette().highlightedText());
-    return Clauses(static_cast<int>(text.size()), start, length, active, underlined, false);
-}
-
-QKeySequence KeysOf(const QString& name)
-{
-    static const QHash<QString, QKeySequence::StandardKey> standard{
-        {u"Undo"_s, QKeySequence::Undo},
-        {u"Redo"_s, QKeySequence::Redo},
-        {u"SelectAll"_s, QKeySequence::SelectAll},
-        {u"Copy"_s, QKeySequence::Copy},
-        {u"Cut"_s, QKeySequence::Cut},
-        {u"Paste"_s, QKeySequence::Paste},
-        {u"DeleteCompleteLine"_s, QKeySequence::DeleteCompleteLine},
-        {u"DeleteEndOfLine"_s, QKeySequence::DeleteEndOfLine},
-    };
-    if (const auto found = standard.find(name); found != standard.end())
-        return QKeySequence::keyBindings(*found).value(0);
-    return QKeySequence::fromString(name);
-}
-
-// One field of either kind in a window of its own, played a script.
-template <class Field>
-class Player {
-public:
-    explicit Player(ShownField<Field>& shown) : field_(shown.field()) {}
-
-    // What is seen before the first gesture, and after each.
-    QList<Seen> Play(const QStringList& gestures)
-    {
-        QList<Seen> seen{Look()};
-        for (const QString& gesture : gestures) {
-            QClipboard* clipboard = QGuiApplication::clipboard();
-            if (clipboard->supportsSelection())
-                clipboard->setText(kUntouched, QClipboard::Selection);
-            // The input method hears of a change when the field updates it, and it then
-            // asks for the caret's rectangle anew.
-            QSignalSpy told(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged);
-            Do(gesture);
-            seen << Look();
-            seen.back().told = !told.isEmpty();
-        }
-        return seen;
-    }
-
-private:
-    int Anchor() const
-    {
-        if (!field_->hasSelectedText())
-            return field_->cursorPosition();
-        const int start = field_->selectionStart();
-        return start == field_->cursorPosition()
-                   ? start + static_cast<int>(field_->selectedText().size())
-                   : start;
-    }
-
-    QRect Query(Qt::InputMethodQuery query) const
-    {
-        return field_->inputMethodQuery(query).toRect();
-    }
-
-    int CaretX() const
-    {
-        const QRect caret = Query(Qt::ImCursorRectangle);
-        return caret.x() + caret.width() / 2;
-    }
-
-    void Send(const QString& preedit, const QList<Attribute>& attributes,
-              const QString& commit = {}, int from = 0, int length = 0)
-    {
-        QInputMethodEvent event(preedit, attributes);
-        if (!commit.isEmpty() || length != 0)
-            event.setCommitString(commit, from, length);
-        QApplication::sendEvent(field_, &event);
-    }
-
-    // Where character position `where` shows, by the field's own caret rectangle.
-    QPoint At(const QString& where)
-    {
-        const int y = field_->height() / 2;
-        if (where == u"<"_s)
-            return {-20, y};
-        if (where == u">"_s)
-            return {field_->width() + 20, y};
-        const int cursor = field_->cursorPosition();
-        const int anchor = Anchor();
-        field_->setCursorPosition(where.toInt());
-        const int x = CaretX();
-        field_->setSelection(anchor, cursor - anchor);
-        return {x, y};
-    }
-
-    void Mouse(const QString& kind, const QPoint& at)
-    {
-        if (kind == u"click"_s)
-            QTest::mouseClick(field_, Qt::LeftButton, {}, at);
-        else if (kind == u"shift+click"_s)
-            QTest::mouseClick(field_, Qt::LeftButton, Qt::ShiftModifier, at);
-        else if (kind == u"dclick"_s) {
-            // As the platform delivers it: a click, then the second press as a double
-            // click, the button still down.
-            QTest::mouseClick(field_, Qt::LeftButton, {}, at);
-            QTest::mouseDClick(field_, Qt::LeftButton, {}, at);
-        }
-        else if (kind == u"middle"_s)
-            QTest::mouseClick(field_, Qt::MiddleButton, {}, at);
-        else if (kind == u"press"_s)
-            QTest::mousePress(field_, Qt::LeftButton, {}, at);
-        else if (kind == u"move"_s)
-            QTest::mouseMove(field_, at);
-        else if (kind == u"release"_s)
-            QTest::mouseRelease(field_, Qt::LeftButton, {}, at);
-        else
-            QFAIL(qPrintable(u"no such mouse gesture: "_s + kind));
-    }
-
-    void Do(const QString& gesture)
-    {
-        if (gesture.startsWith(u'\'')) {
-            QTest::keyClicks(field_, Quoted(gesture));
-        } else if (gesture.startsWith(u"commit:"_s)) {
-            Send({}, {}, Quoted(gesture));
-        } else if (gesture.startsWith(u"replace:"_s)) {
-            const QList<int> n = Numbers(gesture);
-            Send({}, {}, Quoted(gesture), n.value(0), n.value(1));
-        } else if (gesture.startsWith(u"compose:"_s)) {
-            Send(Quoted(gesture), {});
-        } else if (gesture.startsWith(u"caret:"_s)) {
-            const QList<int> n = Numbers(gesture);
-            Send(Quoted(gesture), {{QInputMethodEvent::Cursor, n.value(0), n.value(1)}});
-        } else if (gesture.startsWith(u"convert:"_s)) {
-            const QList<int> n = Numbers(gesture);
-            Send(Quoted(gesture), Converting(Quoted(gesture), n.value(0), n.value(1)));
-        } else if (gesture.startsWith(u"select:"_s)) {
-            const QList<int> n = Numbers(gesture);
-            Send({}, {{QInputMethodEvent::Selection, n.value(0), n.value(1)}});
-        } else if (gesture.startsWith(u'@')) {
-            field_->setCursorPosition(gesture.mid(1).toInt());
-        } else if (gesture.startsWith(u'#')) {
-            const QStringList range = gesture.mid(1).split(u',');
-            field_->setSelection(range.value(0).toInt(), range.value(1).toInt());
-        } else if (gesture == u"blur"_s) {
-            field_->clearFocus();
-        } else if (gesture == u"tab"_s) {
-            field_->setFocus(Qt::TabFocusReason);
-        } else if (gesture.startsWith(u"drop:"_s)) {
-            QMimeData data;
-            data.setText(Quoted(gesture));
-            const QPoint at = At(gesture.mid(gesture.lastIndexOf(u'@') + 1));
-            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-            QApplication::sendEvent(field_, &enter);
-            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-            QApplication::sendEvent(field_, &move);
-            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-            QApplication::sendEvent(field_, &drop);
-            QVERIFY2(drop.isAccepted(), qPrintable(gesture));
-        } else if (gesture.startsWith(u"menu:"_s)) {
-            const std::unique_ptr<QMenu> menu(field_->createStandardContextMenu());
-            QAction* entry = menu->actions().value(gesture.mid(5).toInt());
-            QVERIFY2(entry && entry->isEnabled(), qPrintable(gesture));
-            entry->trigger();
-        } else if (const qsizetype at = gesture.indexOf(u'@'); at > 0) {
-            Mouse(gesture.left(at), At(gesture.mid(at + 1)));
-        } else {
-            const QKeySequence keys = KeysOf(gesture);
-            // A key the platform does not bind does nothing in either field.
-            if (!keys.isEmpty())
-                QTest::keySequence(field_, keys);
-        }
-    }
-
-    Seen Look()
-    {
-        // Qt's field scrolls as it paints.
-        field_->repaint();
-        Seen seen;
-        seen.text = field_->text();
-        seen.cursor = field_->cursorPosition();
-        seen.selectionStart = field_->selectionStart();
-        seen.selected = field_->selectedText();
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        if (clipboard->supportsSelection())
-            seen.primary = clipboard->text(QClipboard::Selection);
-        seen.caret = Query(Qt::ImCursorRectangle);
-        seen.anchor = Query(Qt::ImAnchorRectangle);
-        seen.surrounding = field_->inputMethodQuery(Qt::ImSurroundingText).toString();
-        seen.surroundingCursor = field_->inputMethodQuery(Qt::ImCursorPosition).toInt();
-        seen.surroundingAnchor = field_->inputMethodQuery(Qt::ImAnchorPosition).toInt();
-        seen.focused = field_->hasFocus();
-        return seen;
-    }
-
-    Field* field_;
-};
 
 // `pattern` repeated to `length` characters.
 QString Long(const QString& pattern, qsizetype length)
@@ -507,32 +192,16 @@ private slots:
         const QStringList gestures = Gestures(script);
         const auto both = OnBoth(text, [&](auto& shown) {
             QGuiApplication::clipboard()->clear();
-            return Player(shown).Play(gestures);
+            return Player(shown.field()).Play(gestures);
         });
         QVERIFY(both);
         const auto& [expected, seen] = *both;
         for (qsizetype i = 1; i < seen.size(); ++i) {
-            const QString what = u"after %1 (gesture %2):\n   seen %3%4\n  Qt's %5"_s.arg(
-                gestures[i - 1], QString::number(i), Describe(seen[i]),
+            const QString differs = Differs(expected[i], seen[i], seen[i - 1], kWidth);
+            const QString what = u"%1 differs after %2 (gesture %3):\n   seen %4%5\n  Qt's %6"_s.arg(
+                differs, gestures[i - 1], QString::number(i), Describe(seen[i]),
                 seen[i].told ? u", told"_s : QString(), Describe(expected[i]));
-            QVERIFY2(seen[i].text == expected[i].text, qPrintable(what));
-            QVERIFY2(seen[i].cursor == expected[i].cursor, qPrintable(what));
-            QVERIFY2(seen[i].selectionStart == expected[i].selectionStart, qPrintable(what));
-            QVERIFY2(seen[i].selected == expected[i].selected, qPrintable(what));
-            QVERIFY2(seen[i].primary == expected[i].primary, qPrintable(what));
-            QVERIFY2(seen[i].caret == expected[i].caret, qPrintable(what));
-            // An anchor out of sight lies where Qt's field lays out the whole line; this
-            // one lays out only what shows.
-            if (expected[i].anchor.center().x() >= 0 && expected[i].anchor.center().x() <= kWidth)
-                QVERIFY2(seen[i].anchor == expected[i].anchor, qPrintable(what));
-            QVERIFY2(seen[i].surrounding == expected[i].surrounding, qPrintable(what));
-            QVERIFY2(seen[i].surroundingCursor == expected[i].surroundingCursor, qPrintable(what));
-            QVERIFY2(seen[i].surroundingAnchor == expected[i].surroundingAnchor, qPrintable(what));
-            QVERIFY2(seen[i].focused == expected[i].focused, qPrintable(what));
-            // Whatever changed of what an input method reads, it was told of.
-            const bool changed = Describe(ForInputMethod(seen[i])) !=
-                                 Describe(ForInputMethod(seen[i - 1]));
-            QVERIFY2(seen[i].told || !changed || !seen[i].focused, qPrintable(what));
+            QVERIFY2(differs.isEmpty(), qPrintable(what));
         }
     }
 };
