@@ -49,9 +49,11 @@ bool IsTyping(const QKeyEvent* event)
            (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
+// Backspace with any modifier but Ctrl (Shift+Backspace, Alt+Backspace where that is not
+// undo), as Qt's line edit takes it.
 bool IsBackspace(const QKeyEvent* event)
 {
-    return event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier);
+    return event->key() == Qt::Key_Backspace && !(event->modifiers() & Qt::ControlModifier);
 }
 
 // Backspace with Ctrl and more (Ctrl+Shift+Backspace), which no standard key names.
@@ -423,9 +425,10 @@ const LineEdit::Key* LineEdit::KeyFor(QKeyEvent* event)
 void LineEdit::MoveVisually(bool rightwards, bool byWord, bool mark)
 {
     const bool forward = rightwards == (model_.textDirection() == Qt::LeftToRight);
-    // Off a selection, an arrow key goes to its edge first.
+    // Off a selection, an arrow key goes to its edge first: Right to its end in the
+    // text, Left to its start, whichever way the line runs, as in Qt's line edit.
     if (!mark && !byWord && hasSelectedText() && !WindowsKeys())
-        return model_.moveCursor(forward ? selectionEnd() : selectionStart(), false);
+        return model_.moveCursor(rightwards ? selectionEnd() : selectionStart(), false);
     const int from = cursorPosition();
     int to = 0;
     if (byWord)
@@ -516,7 +519,8 @@ void LineEdit::mousePressEvent(QMouseEvent* event)
         return QWidget::mousePressEvent(event);
     CommitComposition();
     const QPoint at = event->position().toPoint();
-    const bool tripleClick = event->button() == Qt::LeftButton && sinceDoubleClick_.isValid() &&
+    // Any button but the right one makes a third click, as in Qt's line edit.
+    const bool tripleClick = sinceDoubleClick_.isValid() &&
                              !sinceDoubleClick_.hasExpired(
                                  QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
                              (at - doubleClickAt_).manhattanLength() <
@@ -541,10 +545,13 @@ void LineEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         SetPrimarySelection();
-    } else if (event->button() == Qt::MiddleButton && rect().contains(event->position().toPoint())) {
+    } else if (event->button() == Qt::MiddleButton) {
+        // Wherever the button goes up, as in Qt's line edit: the press placed the caret.
         QClipboard* clipboard = QGuiApplication::clipboard();
-        if (clipboard->supportsSelection())
+        if (clipboard->supportsSelection()) {
+            deselect();
             model_.paste(clipboard->text(QClipboard::Selection));
+        }
     }
     event->accept();
 }
@@ -556,7 +563,10 @@ void LineEdit::mouseDoubleClickEvent(QMouseEvent* event)
     CommitComposition();
     const QPoint at = event->position().toPoint();
     const auto [start, end] = model_.wordAt(PositionAt(at));
-    setSelection(start, end - start);
+    // The caret goes to the word's start and selects to its end, as in Qt's line edit:
+    // moves, which typing after them does not run on from.
+    model_.moveCursor(start, false);
+    model_.moveCursor(end, true);
     sinceDoubleClick_.start();
     doubleClickAt_ = at;
     event->accept();

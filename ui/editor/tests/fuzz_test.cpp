@@ -27,7 +27,9 @@
 #include <optional>
 #include <span>
 
+#include "ui/editor/boundaries.h"
 #include "ui/editor/lineedit.h"
+#include "ui/editor/tests/differences.h"
 #include "ui/editor/tests/gestures.h"
 #include "ui/editor/tests/support.h"
 
@@ -38,7 +40,7 @@ namespace {
 
 // The seeds the suite plays when none are asked for.
 constexpr int kFirstSeed = 1;
-constexpr int kLastSeed = 300;
+constexpr int kLastSeed = 1000;
 
 // A generator that gives the same numbers for a seed on every system (the standard
 // library's distributions may not).
@@ -271,199 +273,6 @@ QString Script(const QStringList& gestures)
     return gestures.join(u' ');
 }
 
-// What the model holds that no gesture may make unsound.
-QString Unsound(const ui::LineEdit& field)
-{
-    const ui::EditModel& model = field.model();
-    const int length = model.length();
-    if (model.cursorPosition() < 0 || model.cursorPosition() > length)
-        return u"the caret stands outside the text"_s;
-    if (model.anchorPosition() < 0 || model.anchorPosition() > length)
-        return u"the anchor stands outside the text"_s;
-    const ui::Composition& composition = model.composition();
-    const int composed = static_cast<int>(composition.text.size());
-    if (composition.cursor < 0 || composition.cursor > composed)
-        return u"the caret stands outside the composition"_s;
-    for (const QTextLayout::FormatRange& format : composition.formats)
-        if (format.start < 0 || format.length <= 0 || format.start + format.length > composed)
-            return u"a format reaches outside the composition"_s;
-    return {};
-}
-
-// A difference between the two fields after a gesture.
-struct Step {
-    QString gesture;
-    Seen before;  // what Qt's field showed before it
-    Seen editorBefore;
-    Seen qt;
-    Seen editor;
-    // The gestures before it, each with what both showed before that one.
-    struct Earlier {
-        QString gesture;
-        Seen qt;
-        Seen editor;
-    };
-    QList<Earlier> earlier;
-
-    // Whether `holds` holds for this gesture or one before it.
-    template <class Holds>
-    bool NowOrBefore(const Holds& holds) const
-    {
-        return holds(Earlier{gesture, before, editorBefore}) ||
-               std::any_of(earlier.begin(), earlier.end(), holds);
-    }
-};
-
-bool IsInputMethod(const QString& gesture)
-{
-    for (const char16_t* prefix : {u"commit:", u"replace:", u"compose:", u"caret:", u"convert:", u"select:"})
-        if (gesture.startsWith(QStringView(prefix)))
-            return true;
-    return false;
-}
-
-// A difference the editor makes on purpose.
-struct Rule {
-    const char16_t* name;
-    const char16_t* reason;
-    std::function<bool(const Step&)> applies;
-};
-
-bool IsJapanese(char32_t c)
-{
-    switch (QChar::script(c)) {
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-        return true;
-    default:
-        return (c >= 0x3000 && c <= 0x30FF) || (c >= 0xFF01 && c <= 0xFF9F);
-    }
-}
-
-bool HasJapanese(const QString& text)
-{
-    const auto codes = text.toUcs4();
-    return std::any_of(codes.begin(), codes.end(), IsJapanese);
-}
-
-bool IsWordGesture(const QString& gesture)
-{
-    return gesture.startsWith(u"Ctrl+Left"_s) || gesture.startsWith(u"Ctrl+Right"_s) ||
-           gesture.startsWith(u"Ctrl+Shift+Left"_s) || gesture.startsWith(u"Ctrl+Shift+Right"_s) ||
-           gesture == u"Ctrl+Backspace"_s || gesture == u"Ctrl+Shift+Backspace"_s ||
-           gesture == u"Ctrl+Delete"_s || gesture.startsWith(u"dclick@"_s);
-}
-
-// Whether `position` stands between two characters of `text` (not inside a letter with
-// its marks, a surrogate pair or an emoji sequence); -1 (no selection) does.
-bool OnCharacterEdge(const QString& text, int position)
-{
-    if (position <= 0 || position >= text.size())
-        return true;
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-    characters.setPosition(position);
-    return characters.isAtBoundary();
-}
-
-// Whether a white space or a sign in `text` carries a combining mark (a keycap on a blank
-// or on #).
-bool HasMarkOnBlankOrSign(const QString& text)
-{
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        const auto category = text.at(i + 1).category();
-        const QChar c = text.at(i);
-        if ((c.isSpace() || c.isPunct() || c.isSymbol()) &&
-            (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing))
-            return true;
-    }
-    return false;
-}
-
-// Whether an input method's replacement, played on a field that showed `before`, reaches
-// past the end of the text: where QLineEdit commits, and what it means to take away.
-bool ReachesPastTheEnd(const QString& gesture, const Seen& before)
-{
-    if (!gesture.startsWith(u"replace:"_s))
-        return false;
-    const QList<int> n = Numbers(gesture);
-    // A selection goes first.
-    const bool selected = !before.selected.isEmpty();
-    const int caret = selected ? before.selectionStart : before.cursor;
-    const int length = static_cast<int>(before.text.size() - before.selected.size());
-    const int at = std::max(0, caret + n.value(0));
-    return (!Quoted(gesture).isEmpty() && at > length) || (n.value(1) > 0 && at + n.value(1) > length);
-}
-
-const std::vector<Rule>& Rules()
-{
-    static const std::vector<Rule> rules{
-        {u"Ctrl+Home and Ctrl+End",
-         u"QLineEdit ignores them; the editor goes to the start or the end of the line, as "
-         "other text fields do",
-         [](const Step& step) {
-             return (step.gesture == u"Ctrl+Home"_s || step.gesture == u"Ctrl+End"_s) &&
-                    step.qt.cursor == step.before.cursor && step.qt.text == step.editor.text;
-         }},
-        {u"a composition ended from outside",
-         u"a click, a drop or the focus leaving asks the input method to commit; the editor "
-         "drops what it keeps, QLineEdit goes on showing it and places the caret as if it "
-         "were text",
-         [](const Step& step) {
-             return step.NowOrBefore([](const Step::Earlier& earlier) {
-                 return earlier.editor.composing && !IsInputMethod(earlier.gesture);
-             });
-         }},
-        {u"Ctrl+Shift+Backspace with nothing to take",
-         u"when going back a word selects nothing, QLineEdit deletes the character after the "
-         "caret; the editor deletes nothing",
-         [](const Step& step) {
-             return step.gesture == u"Ctrl+Shift+Backspace"_s && step.editor.text == step.before.text;
-         }},
-        {u"a broken selection after a redo",
-         u"redoing the removal of a selection, QLineEdit may keep a selection from -1, which "
-         "says no text is selected and yet holds some; the editor selects nothing",
-         [](const Step& step) {
-             return step.NowOrBefore([](const Step::Earlier& earlier) {
-                 return earlier.qt.selectionStart < 0 && !earlier.qt.selected.isEmpty();
-             }) || (step.qt.selectionStart < 0 && !step.qt.selected.isEmpty());
-         }},
-        {u"Ctrl+Backspace or Ctrl+Delete over a selection before Qt 6.8",
-         u"QLineEdit then took a word beyond the selection as well; the editor takes the "
-         "selection alone, as Qt 6.8 does",
-         [](const Step& step) {
-             return QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && !step.before.selected.isEmpty() &&
-                    (step.gesture == u"Ctrl+Backspace"_s || step.gesture == u"Ctrl+Delete"_s);
-         }},
-        {u"a replacement past the end",
-         u"QLineEdit commits an input method's text past the end of the text, filling the gap "
-         "with blanks, and keeps a range it cannot take away as a selection beyond the text; "
-         "the editor commits at the end and takes nothing away",
-         [](const Step& step) {
-             return step.NowOrBefore([](const Step::Earlier& earlier) {
-                 return ReachesPastTheEnd(earlier.gesture, earlier.qt);
-             });
-         }},
-        {u"combining marks in words",
-         u"QLineEdit takes a combining mark after a space or a sign for a word of its own, or "
-         "the space it sits on for white space, and may put the caret between the mark and "
-         "its character; the editor keeps to the edges of characters",
-         [](const Step& step) {
-             return IsWordGesture(step.gesture) &&
-                    (!OnCharacterEdge(step.qt.text, step.qt.cursor) ||
-                     !OnCharacterEdge(step.qt.text, step.qt.selectionStart) ||
-                     HasMarkOnBlankOrSign(step.before.text));
-         }},
-        {u"words in Japanese",
-         u"the editor ends a word where Japanese text changes script or has punctuation, as "
-         "Japanese editors do; QLineEdit takes a whole run without spaces as one word",
-         [](const Step& step) {
-             return IsWordGesture(step.gesture) && HasJapanese(step.before.text);
-         }},
-    };
-    return rules;
-}
-
 // How a case ends.
 struct Verdict {
     enum class Kind { Same, Explained, Differs, Unsound };
@@ -500,26 +309,11 @@ public:
         int unsoundAfter = -1;
         const auto [qt, editor] = Both(played, &unsound, &unsoundAfter);
         Verdict verdict;
-        // What shows before the first gesture counts too: the text as it is laid out.
-        for (qsizetype i = 0; i < editor.size(); ++i) {
-            const QString differs = Differs(qt[i], editor[i], editor[std::max<qsizetype>(i - 1, 0)], kWidth);
-            if (differs.isEmpty())
-                continue;
-            verdict.gesture = static_cast<int>(i - 1);
-            const qsizetype previous = std::max<qsizetype>(i - 1, 0);
-            verdict.step = {i > 0 ? played.gestures[i - 1] : u"(none)"_s, qt[previous],
-                            editor[previous], qt[i], editor[i], {}};
-            for (qsizetype j = 0; j + 1 < i; ++j)
-                verdict.step.earlier.append({played.gestures[j], qt[j], editor[j]});
-            for (const Rule& rule : Rules()) {
-                if (rule.applies(verdict.step)) {
-                    verdict.kind = Verdict::Kind::Explained;
-                    verdict.what = QString::fromUtf16(rule.name);
-                    return verdict;
-                }
-            }
-            verdict.kind = Verdict::Kind::Differs;
-            verdict.what = differs;
+        if (const auto divergence = FirstDivergence(played.gestures, qt, editor, kWidth)) {
+            verdict.gesture = divergence->gesture;
+            verdict.step = divergence->step;
+            verdict.kind = divergence->rule ? Verdict::Kind::Explained : Verdict::Kind::Differs;
+            verdict.what = divergence->rule ? QString::fromUtf16(divergence->rule->name) : divergence->what;
             return verdict;
         }
         if (!unsound.isEmpty()) {
@@ -677,14 +471,11 @@ Case Minimise(Bench& bench, Case found, const Verdict& verdict)
     return found;
 }
 
-// A case as a row of the parity table.
+// A case as a row of the parity table's found cases.
 QString Row(const Case& found, const Verdict& verdict, std::uint64_t seed)
 {
-    QString row = u"{\"%1 (seed %2)\", %3, %4},"_s.arg(verdict.what).arg(seed).arg(
-        CppLiteral(found.text), CppLiteral(Script(found.gestures)));
-    if (!found.clipboard.isEmpty() && Script(found.gestures).contains(u"Ctrl+V"_s))
-        row += u"  // the clipboard holds "_s + CppLiteral(found.clipboard);
-    return row;
+    return u"{\"%1 (seed %2)\", %3, %4, %5, nullptr},"_s.arg(verdict.what).arg(seed).arg(
+        CppLiteral(found.text), CppLiteral(Script(found.gestures)), CppLiteral(found.clipboard));
 }
 
 // The seeds to play: MOKO_FUZZ_SEEDS=FIRST-LAST, or the suite's.

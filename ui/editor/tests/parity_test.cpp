@@ -14,7 +14,10 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 
+#include <type_traits>
+
 #include "ui/editor/lineedit.h"
+#include "ui/editor/tests/differences.h"
 #include "ui/editor/tests/gestures.h"
 #include "ui/editor/tests/support.h"
 
@@ -48,6 +51,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("script");
         QTest::addColumn<int>("since");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("differs");
         const QString lorem = Long(u"lorem ipsum dolor sit amet, "_s, 200);
         // `since`: the Qt whose line edit first acts so; older ones are not compared.
         const struct {
@@ -180,28 +185,135 @@ private slots:
             {"menu: cut and paste", u"alpha beta"_s, u"#0,5 menu:3 End menu:5 menu:0 menu:1"_s},
         };
         for (const auto& row : rows)
-            QTest::newRow(row.name) << row.text << row.script << row.since;
+            QTest::newRow(row.name) << row.text << row.script << row.since << QString() << QString();
+        // What the fuzz test found, each row as it printed it: `clipboard` is what the
+        // clipboard holds at first; `differs` the rule (differences.h) by which the
+        // editor acts otherwise than QLineEdit after the last gesture, on purpose.
+        const struct {
+            const char* name;
+            QString text;
+            QString script;
+            QString clipboard;
+            const char16_t* differs;
+        } found[] = {
+            // The redo of the step before one apart lands where Qt's line edit lands it,
+            // kept within the text: five keys once hung the editor there.
+            {"a redo before a paste lands within the text", u""_s, u"'a' Paste Undo Undo Redo"_s,
+             u"xyz"_s, u"QLineEdit's caret past the end"},
+            {"a redo after a run of backspace and typing", u""_s,
+             u"'y' Backspace '''' Undo Undo Redo"_s, {}, nullptr},
+            {"a redo with nothing to redo splits no run", u""_s, u"commit:'Ｂ' Redo '模' Undo"_s, {},
+             nullptr},
+            {"a redo of a backward selection taken away", u""_s,
+             u"'-（' Shift+Left Backspace Undo Redo"_s, {}, u"a broken selection after a redo"},
+            // Which gestures part undo steps.
+            {"select all parts steps", u"!"_s, u"SelectAll menu:6 drop:'.'@> Undo"_s, {}, nullptr},
+            {"a drop runs on with typing", u"ab"_s, u"End 'c' drop:'d'@> Undo"_s, {}, nullptr},
+            {"a double click parts steps", u""_s, u"'色' dclick@0 press@> '/' Undo"_s, {}, nullptr},
+            {"the menu's delete is a step of its own", u"abc"_s, u"SelectAll menu:6 'x' Undo"_s, {},
+             nullptr},
+            // Keys.
+            {"ctrl+shift+backspace takes the word before the caret", u"one two"_s,
+             u"End Ctrl+Shift+Backspace Undo Redo"_s, {}, nullptr},
+            {"ctrl+shift+backspace with nothing before the caret", u"one"_s,
+             u"Ctrl+Shift+Backspace"_s, {}, u"Ctrl+Shift+Backspace with nothing to take"},
+            {"ctrl+shift+delete does nothing", u"one two"_s, u"Ctrl+Shift+Delete"_s, {}, nullptr},
+            {"alt+backspace where it is no undo", u"abc"_s, u"End Alt+Backspace"_s, {}, nullptr},
+            {"an arrow off a selection in a right-to-left line", u"שלום עולם"_s,
+             u"Shift+Left Shift+Left Right Shift+End Left"_s, {}, nullptr},
+            {"ctrl+end goes to the end", u"abc"_s, u"Ctrl+End"_s, {}, u"Ctrl+Home and Ctrl+End"},
+            {"words in Japanese text", u"もこぱれっと模様"_s, u"Ctrl+Right"_s, {},
+             u"words in Japanese"},
+            {"a line feed moves as the blank it shows", u"😀れ\n\u200d"_s,
+             u"End Left Shift+Left Right"_s, {}, nullptr},
+            // The mouse.
+            {"a third click counts from the double click", u"/"_s,
+             u"dclick@x102 press@x145 click@x103"_s, {}, nullptr},
+            {"a middle click as the third", u"ぱ"_s, u"dclick@x72 middle@x80"_s, {}, nullptr},
+            {"a middle click past the end pastes the X11 selection", u"alpha"_s, u"#0,2 middle@>"_s,
+             {}, nullptr},
+            {"a keycap on a blank, double clicked", u" \u20e3"_s, u"dclick@<"_s, {},
+             u"combining marks in words"},
+            // An input method.
+            {"a commit of nothing in place of text after the caret", u"🙃א"_s, u"replace:'',2,1"_s,
+             {}, nullptr},
+            {"a replacement while text is selected", u"abcdef"_s, u"#1,2 replace:'',-1,1 Undo"_s,
+             {}, nullptr},
+            {"a replacement past the end", u""_s, u"replace:'!',1,0"_s, {},
+             u"a replacement past the end"},
+            {"a click while composing", u"ab"_s, u"compose:'も' click@0"_s, {},
+             u"a composition ended from outside"},
+            {"the focus coming back tells the input method", u""_s, u"blur tab"_s, {}, nullptr},
+            // Lines laid out as a whole: fallback fonts, mixed directions, scrolling.
+            {"a line of fallback glyphs", u"コ"_s, u"End"_s, {}, nullptr},
+            {"a composition of fallback glyphs", u""_s, u"compose:'コ'"_s, {}, nullptr},
+            {"a right-to-left line of many scripts that fits",
+             u"م🏳🌈Y模様1\u20e3🇫🇷モコ)🇯🇵7بلعالمבab cd"_s, u"End Home"_s, {}, nullptr},
+            {"a long mixed line, typed into and clicked",
+             u"(🇯🇵👨\u200d👩\u200d👧ｱﾓ,/a\u0308\u0323\u200fـ\u2069、!-שלוםשלום0/شـ-\u061c（~١٢٣"_s,
+             u"'~' click@x206 'x' click@x40 shift+click@x120"_s, {}, nullptr},
+            {"a line whose direction turns", u"םﾊ)🇯🇵!&👍🏽~.&・./👨👩👧0、"_s, u"'word)!'"_s, {},
+             nullptr},
+            {"a composition turns the line's direction", u"ם"_s, u"caret:'x',0,1"_s, {}, nullptr},
+            {"dropped past the end of a long mixed line",
+             u"ットعالم𠀋👨👩👧ش)/ش)אبالعالم!＆&ab cd'_\u20e3"_s, u"drop:'\u200f'@>"_s, {}, nullptr},
+        };
+        for (const auto& row : found)
+            QTest::newRow(row.name) << row.text << row.script << 0 << row.clipboard
+                                    << (row.differs ? QString::fromUtf16(row.differs) : QString());
     }
     void gesturesActAsInQLineEdit()
     {
         QFETCH(QString, text);
         QFETCH(QString, script);
         QFETCH(int, since);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, differs);
         if (QT_VERSION < since)
             QSKIP("This Qt's line edit acts otherwise; the editor follows later ones.");
         const QStringList gestures = Gestures(script);
+        QString unsound;
         const auto both = OnBoth(text, [&](auto& shown) {
-            QGuiApplication::clipboard()->clear();
-            return Player(shown.field()).Play(gestures);
+            // Both fields start from the same clipboard and X11 selection.
+            QClipboard* shared = QGuiApplication::clipboard();
+            shared->setText(clipboard);
+            if (shared->supportsSelection())
+                shared->setText(Untouched(), QClipboard::Selection);
+            auto* field = shown.field();
+            Player player(field);
+            QList<Seen> seen{player.Look()};
+            for (const QString& gesture : gestures) {
+                // The editor's model stays sound after every gesture; it is not painted
+                // when not.
+                const auto after = player.StepIf(gesture, [&] {
+                    if constexpr (std::is_same_v<std::remove_pointer_t<decltype(field)>, ui::LineEdit>)
+                        unsound = Unsound(*field);
+                    return unsound.isEmpty();
+                });
+                if (!after)
+                    break;
+                seen << *after;
+            }
+            return seen;
         });
         QVERIFY(both);
+        QVERIFY2(unsound.isEmpty(), qPrintable(unsound));
         const auto& [expected, seen] = *both;
-        for (qsizetype i = 1; i < seen.size(); ++i) {
-            const QString differs = Differs(expected[i], seen[i], seen[i - 1], kWidth);
-            const QString what = u"%1 differs after %2 (gesture %3):\n   seen %4%5\n  Qt's %6"_s.arg(
-                differs, gestures[i - 1], QString::number(i), Describe(seen[i]),
-                seen[i].told ? u", told"_s : QString(), Describe(expected[i]));
-            QVERIFY2(differs.isEmpty(), qPrintable(what));
+        const auto divergence = FirstDivergence(gestures, expected, seen, kWidth);
+        const auto what = [&] {
+            const Step& step = divergence->step;
+            return u"%1 differs after %2 (gesture %3):\n   seen %4%5\n  Qt's %6"_s.arg(
+                divergence->what, step.gesture, QString::number(divergence->gesture + 1),
+                Describe(step.editor), step.editor.told ? u", told"_s : QString(), Describe(step.qt));
+        };
+        if (differs.isEmpty()) {
+            QVERIFY2(!divergence, divergence ? qPrintable(what()) : "");
+        } else {
+            // The row shows a difference made on purpose, at its last gesture.
+            QVERIFY2(divergence, "the editor acts as QLineEdit does: the row names no difference");
+            QVERIFY2(divergence->rule && QString::fromUtf16(divergence->rule->name) == differs,
+                     qPrintable(what()));
+            QCOMPARE(divergence->gesture, gestures.size() - 1);
         }
     }
 };
