@@ -65,8 +65,9 @@ void UndoHistory::Record(TextEdit edit, Kind kind, Caret before, Caret after, Ca
         last.after = after;
         return;
     }
-    // Taking a selection away always begins a step apart.
-    const bool apart = separate_ || kind == Kind::SelectionRemoved;
+    // Taking a selection away always begins a step apart; so does any edit after an undo
+    // or a redo that left the history where a step apart begins.
+    const bool apart = separate_ || kind == Kind::SelectionRemoved || !continues_;
     steps_.push_back({{std::move(edit)}, kind, before, after, landing, apart});
     done_ = steps_.size();
     separate_ = false;

@@ -64,6 +64,28 @@ QString Involved(const Step& step)
     return text.mid(from, to - from) + Middles(text, step.qt.text) + Middles(text, step.editor.text);
 }
 
+// Whether a gesture takes back or does again a step of the undo history, by any of the
+// keys the fuzz test presses for it or the context menu.
+bool IsHistoryGesture(const QString& gesture)
+{
+    for (const char16_t* name : {u"Undo", u"Redo", u"Ctrl+Z", u"Ctrl+Shift+Z", u"Ctrl+Y",
+                                 u"Alt+Backspace", u"menu:0", u"menu:1"})
+        if (gesture == QStringView(name))
+            return true;
+    return false;
+}
+
+bool IsWordGesture(const QString& gesture);
+
+// Whether a word gesture before this one was played on a text of which `holds` holds.
+template <class Holds>
+bool EarlierWordGesture(const Step& step, const Holds& holds)
+{
+    return std::any_of(step.earlier.begin(), step.earlier.end(), [&](const Step::Earlier& earlier) {
+        return IsWordGesture(earlier.gesture) && holds(earlier.qt.text);
+    });
+}
+
 bool IsWordGesture(const QString& gesture)
 {
     return gesture.startsWith(u"Ctrl+Left"_s) || gesture.startsWith(u"Ctrl+Right"_s) ||
@@ -159,10 +181,41 @@ const std::vector<Rule>& Rules()
              return step.gesture == u"Ctrl+Shift+Backspace"_s && step.editor.text == step.before.text;
          }},
         {u"QLineEdit's caret past the end",
-         u"QLineEdit's redo may leave its caret past the end of its text; the editor keeps it "
-         "at the end",
+         u"QLineEdit's redo may leave its caret past the end of its text, or between the halves "
+         "of a character outside the basic plane; the editor keeps it at the end, or before "
+         "the character",
          [](const Step& step) {
-             return step.qt.cursor > step.qt.text.size();
+             const QString& text = step.qt.text;
+             const auto halves = [&text](qsizetype at) {
+                 return at > 0 && at < text.size() && text.at(at).isLowSurrogate() &&
+                        text.at(at - 1).isHighSurrogate();
+             };
+             const qsizetype start = step.qt.selectionStart;
+             return step.qt.cursor > text.size() || halves(step.qt.cursor) ||
+                    (start >= 0 && (halves(start) || halves(start + step.qt.selected.size())));
+         }},
+        {u"a drop past the end",
+         u"QLineEdit may place a drop past the end of its text, filling the gap with blanks; the "
+         "editor drops at the end",
+         [](const Step& step) {
+             if (!step.gesture.startsWith(u"drop:"_s))
+                 return false;
+             const QString dropped = Quoted(step.gesture);
+             const QString& text = step.qt.text;
+             const qsizetype gap = text.size() - step.before.text.size() - dropped.size();
+             return gap > 0 && text.startsWith(step.before.text) && text.endsWith(dropped) &&
+                    text.mid(step.before.text.size(), gap).trimmed().isEmpty();
+         }},
+        {u"QLineEdit scrolling as it repaints",
+         u"a line that does not fit may move in QLineEdit when it only repaints, one scroll rule "
+         "a paint, until the rules agree; the editor moves it once something changes",
+         [](const Step& step) {
+             const auto same = [](const Seen& a, const Seen& b) {
+                 return a.text == b.text && a.cursor == b.cursor &&
+                        a.selectionStart == b.selectionStart && a.selected == b.selected;
+             };
+             return same(step.qt, step.before) && same(step.editor, step.editorBefore) &&
+                    step.qt.caret != step.before.caret && step.editor.caret == step.editorBefore.caret;
          }},
         {u"a broken selection after a redo",
          u"redoing the removal of a selection, QLineEdit may keep a selection from -1, which "
@@ -193,16 +246,22 @@ const std::vector<Rule>& Rules()
          "the space it sits on for white space, and may put the caret between the mark and "
          "its character; the editor keeps to the edges of characters",
          [](const Step& step) {
-             return IsWordGesture(step.gesture) &&
-                    (!OnCharacterEdge(step.qt.text, step.qt.cursor) ||
-                     !OnCharacterEdge(step.qt.text, step.qt.selectionStart) ||
-                     HasMarkOnBlankOrSign(ui::Displayed(Involved(step))));
+             if (IsWordGesture(step.gesture))
+                 return !OnCharacterEdge(step.qt.text, step.qt.cursor) ||
+                        !OnCharacterEdge(step.qt.text, step.qt.selectionStart) ||
+                        HasMarkOnBlankOrSign(ui::Displayed(Involved(step)));
+             // What such a word gesture took comes back otherwise by undo and redo.
+             return IsHistoryGesture(step.gesture) && EarlierWordGesture(step, [](const QString& text) {
+                        return HasMarkOnBlankOrSign(ui::Displayed(text));
+                    });
          }},
         {u"words in Japanese",
          u"the editor ends a word where Japanese text changes script or has punctuation, as "
          "Japanese editors do; QLineEdit takes a whole run without spaces as one word",
          [](const Step& step) {
-             return IsWordGesture(step.gesture) && HasJapanese(Involved(step));
+             if (IsWordGesture(step.gesture))
+                 return HasJapanese(Involved(step));
+             return IsHistoryGesture(step.gesture) && EarlierWordGesture(step, HasJapanese);
          }},
     };
     return rules;

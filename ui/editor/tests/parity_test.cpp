@@ -204,6 +204,10 @@ private slots:
              u"'y' Backspace '''' Undo Undo Redo"_s, {}, nullptr},
             {"a redo with nothing to redo splits no run", u""_s, u"commit:'Ｂ' Redo '模' Undo"_s, {},
              nullptr},
+            {"a redo lands before a character outside the basic plane", u""_s,
+             u"'🙃' Left '😀' Undo Undo Redo"_s, {}, u"QLineEdit's caret past the end"},
+            {"typing after two undos is a step of its own", u"、"_s,
+             u"'z' click@> 'Y' Undo '7' Undo '&' Undo"_s, {}, nullptr},
             {"a redo of a backward selection taken away", u""_s,
              u"'-（' Shift+Left Backspace Undo Redo"_s, {}, u"a broken selection after a redo"},
             // Which gestures part undo steps.
