@@ -52,6 +52,11 @@ bool Combine(const TextEdit& first, const TextEdit& second, TextEdit* combined)
 
 void UndoHistory::Record(TextEdit edit, Kind kind, Caret before, Caret after, Caret landing)
 {
+    // Where an undo or a redo left the history at the beginning of a step apart, that
+    // step's beginning stays the beginning of whatever is done next, as in Qt's line
+    // edit, and a redo of the step before lands where that one would have.
+    if (!continues_ && done_ < steps_.size() && steps_[done_].apart)
+        landing = steps_[done_].landing;
     steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
     if (continues_ && !separate_ && !steps_.empty() && RunsOn(steps_.back().kind, kind)) {
         Step& last = steps_.back();

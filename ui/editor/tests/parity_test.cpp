@@ -206,6 +206,8 @@ private slots:
              nullptr},
             {"a redo lands before a character outside the basic plane", u""_s,
              u"'🙃' Left '😀' Undo Undo Redo"_s, {}, u"QLineEdit's caret past the end"},
+            {"a redo lands where the step undone and replaced began", u""_s,
+             u"'も' Shift+Home commit:'と' Undo End 'x' Undo Undo Redo"_s, {}, nullptr},
             {"typing after two undos is a step of its own", u"、"_s,
              u"'z' click@> 'Y' Undo '7' Undo '&' Undo"_s, {}, nullptr},
             {"a redo of a backward selection taken away", u""_s,
