@@ -28,5 +28,7 @@ int main(int argc, char* argv[])
     ui::FormSlot<windows::Form3> form3;
     windows::Form1 form1(form2, form3);
     form1.Show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    ui::EndNowOnWayland(status);
+    return status;
 }

@@ -256,14 +256,20 @@ class WestonProgram:
 
     def close_font(self):
         """Clicks the close box that Qt draws at the right end of the FONT window's title
-        bar: the first dark pixels from the right, half way up the bar, are its cross."""
+        bar: half way up the bar, the first pixels from the right that stand out from the
+        bar are its cross, black or, while the window is inactive, grey."""
         left, top, width, _ = self.font.toplevel.client
         y = top - TITLE_BAR // 2
-        image = self.weston.capture()
-        cross = next((x for x in range(left + width, left + width - 3 * TITLE_BAR, -1)
-                      if sum(image.pixel(x, y)) < 3 * 100), None)
-        d.check("the close box in the FONT window's title bar", cross is not None)
-        self.click((cross - 1, y))
+
+        def cross():
+            image = self.weston.capture()
+            bar = image.pixel(left + width, y)  # the frame's right edge, beside the client
+            return next((x for x in range(left + width, left + width - 3 * TITLE_BAR, -1)
+                         if sum(abs(a - b) for a, b in zip(image.pixel(x, y), bar)) > 60),
+                        None)
+
+        x = d.poll("the close box in the FONT window's title bar", cross, timeout=5)
+        self.click((x - 1, y))
         d.poll("the FONT window to go", lambda: all(
             window.title != d.FONT_CAPTION for window in self.own_toplevels()))
 
