@@ -12,7 +12,9 @@ several times, watching its process after the last window has closed:
            text field, nothing copied, and a copy that another program has replaced
   manager  the same desktop with mate-settings-daemon's clipboard plugin, which answers
            Qt's handover (SAVE_TARGETS) when the program goes
-  weston   the program as a native Wayland client on weston nested in the X display
+  weston   the program as a native Wayland client on weston nested in the X display;
+           weston keeps a copy of every selection itself, and weston 10 takes the
+           program's over as its last window goes, so there the program ends at once
   sway     the program as a native Wayland client on sway, a wlroots compositor, headless
 
 The tag is the one a newly opened FONT window copies: the keyboard alone opens the window
