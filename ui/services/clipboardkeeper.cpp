@@ -42,6 +42,15 @@ bool ClipboardManagerRuns()
 #endif
 }
 
+// Ends the event loop once the handler that decided it has returned, as Qt's own quit at
+// the last close does: a quit from inside the close of the last window would run (and
+// close whatever windows Qt still counts open) while that window is being closed.
+void Quit()
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                              Qt::QueuedConnection);
+}
+
 bool OwnsClipboard()
 {
     const QClipboard* clipboard = QGuiApplication::clipboard();
@@ -61,7 +70,7 @@ ClipboardKeeper::ClipboardKeeper(QGuiApplication& app)
 void ClipboardKeeper::LastWindowClosed()
 {
     if (!OwnsClipboard() || ClipboardManagerRuns()) {
-        QCoreApplication::quit();
+        Quit();
         return;
     }
     if (keeping_)
@@ -74,7 +83,7 @@ void ClipboardKeeper::LastWindowClosed()
 void ClipboardKeeper::ClipboardChanged(QClipboard::Mode mode)
 {
     if (mode == QClipboard::Clipboard && !OwnsClipboard())
-        QCoreApplication::quit();
+        Quit();
 }
 
 }  // namespace ui
