@@ -8,6 +8,7 @@
 #include "ui/form/commandline.h"
 #include "ui/form/formslot.h"
 #include "ui/form/startup.h"
+#include "ui/services/clipboardkeeper.h"
 #include "windows/form1.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
@@ -21,10 +22,13 @@ int main(int argc, char* argv[])
 
     const auto app = ui::StartToolkit(argc, argv, commandLine.platform);
     ui::PrepareApplication(*app);
+    const ui::ClipboardKeeper keeper(*app);
 
     ui::FormSlot<windows::Form2> form2;
     ui::FormSlot<windows::Form3> form3;
     windows::Form1 form1(form2, form3);
     form1.Show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    ui::EndNowOnWayland(status);
+    return status;
 }

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "core/hrefvalue.h"
+
 namespace core {
 namespace {
 
@@ -50,7 +52,7 @@ std::u16string BuildFontTag(std::u16string_view text, std::int32_t sizeNumber,
 std::u16string BuildLinkTag(std::u16string_view text, std::u16string_view address,
                             std::u16string_view quote)
 {
-    return Join({u"<A href=", quote, address, quote, u">", text, u"</A>"});
+    return Join({u"<A href=", quote, HrefValue(address), quote, u">", text, u"</A>"});
 }
 
 ColorValue ColorRow::PreviewColor(ColorValue swatchFill) const

@@ -4,6 +4,9 @@
 // choices of the FONT window. Pure functions on UTF-16 text: whatever the caller
 // passes comes out unchanged inside the tag (no trimming, escaping or re-encoding,
 // not even of a lone surrogate or a NUL), so a Qt string can cross in and out as it is.
+// The one exception is the link's address, written so that a browser follows the link
+// to the address typed (core/hrefvalue.h); the texts of both tags, markup and all, are
+// the user's.
 
 #include <array>
 #include <cstdint>
@@ -19,7 +22,7 @@ using ColorValue = std::uint32_t;
 std::u16string BuildFontTag(std::u16string_view text, std::int32_t sizeNumber,
                             std::u16string_view colorText, std::u16string_view quote);
 
-// "<A href=" q address q ">" text "</A>"
+// "<A href=" q HrefValue(address) q ">" text "</A>"
 std::u16string BuildLinkTag(std::u16string_view text, std::u16string_view address,
                             std::u16string_view quote);
 

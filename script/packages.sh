@@ -2,8 +2,9 @@
 # and touches neither the network nor the system when nothing is.
 
 # What building the program needs, dpkg-buildflags (dpkg-dev) for Debian's hardening
-# flags included.
-MOKO_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev dpkg-dev)
+# flags included, and libxcb1-dev to ask the X display for its clipboard manager.
+MOKO_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev dpkg-dev
+    libxcb1-dev)
 # What running it needs beyond the toolkit: the Japanese face and the toolkit's own
 # Japanese texts, the toolkit's Wayland platform (without it Qt warns on every start
 # and runs through XWayland), and xdpyinfo to tell whether there is a display at all.
@@ -14,12 +15,15 @@ MOKO_DESKTOP_PACKAGES=(xvfb openbox xdotool wmctrl)
 # What the tests need beyond that: a Wayland compositor to nest in the display, tools
 # that read as another program would, a browser, and the packaging checks (lintian
 # judges the package, its manual pages included); a screen reader's view through AT-SPI
-# on private buses, a real Japanese input method; the test and benchmark frameworks.
+# on private buses, a real Japanese input method; the test and benchmark frameworks;
+# an X11 clipboard manager and a headless wlroots compositor with its keyboard, for the
+# clipboard after the program's last window.
 MOKO_TEST_PACKAGES=("${MOKO_DESKTOP_PACKAGES[@]}" weston xclip wl-clipboard imagemagick
     chromium python3 desktop-file-utils appstream file lintian
     dbus at-spi2-core python3-pyatspi
     fcitx5 fcitx5-mozc fcitx5-frontend-qt6 fcitx5-modules
-    libgtest-dev libbenchmark-dev)
+    libgtest-dev libbenchmark-dev
+    mate-settings-daemon sway wtype)
 # What script/test-in-chroot needs to make a fresh Debian system to test in.
 MOKO_CHROOT_PACKAGES=(debootstrap)
 

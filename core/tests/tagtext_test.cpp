@@ -97,11 +97,60 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"text_and_address", u"top", u"http://example.jp/",
                  u"<A href=\"http://example.jp/\">top</A>"},
         LinkCase{"empty_address", u"x", u"", u"<A href=\"\">x</A>"},
-        LinkCase{"markup_unescaped", u"<i>a&b</i>", u"a\"b<c>",
-                 u"<A href=\"a\"b<c>\"><i>a&b</i></A>"},
+        // The text is the user's markup; in the address only a quote is written anew.
+        LinkCase{"text_markup_as_typed_address_quote_escaped", u"<i>a&b\"</i>", u"a\"b<c>",
+                 u"<A href=\"a&quot;b<c>\"><i>a&b\"</i></A>"},
         LinkCase{"japanese_and_surrogates", u"日本語\U0001F600", u"http://例え.jp/𠮷",
-                 u"<A href=\"http://例え.jp/𠮷\">日本語\U0001F600</A>"}),
+                 u"<A href=\"http://例え.jp/𠮷\">日本語\U0001F600</A>"},
+        LinkCase{"spaces_and_lone_surrogate", u"a b", std::u16string{u'h', u' ', 0xDC00, u'&'},
+                 u"<A href=\"" + std::u16string{u'h', u' ', 0xDC00, u'&'} + u"\">a b</A>"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The address as a browser must read it back: a quote would end the attribute, and an
+// ampersand that a browser reads as a reference without its semicolon would change the
+// address; every complete reference stays as typed.
+INSTANTIATE_TEST_SUITE_P(
+    Address, LinkTag,
+    testing::Values(
+        LinkCase{"reg_at_end", u"", u"http://example.com/terms?lang=ja&reg",
+                 u"<A href=\"http://example.com/terms?lang=ja&amp;reg\"></A>"},
+        LinkCase{"quotes", u"", u"http://example.com/say\"hi\".html",
+                 u"<A href=\"http://example.com/say&quot;hi&quot;.html\"></A>"},
+        LinkCase{"ampersands_before_names_and_equals", u"",
+                 u"http://example.com/search?q=moko&lang=ja&page=2&=x",
+                 u"<A href=\"http://example.com/search?q=moko&lang=ja&page=2&=x\"></A>"},
+        LinkCase{"name_before_equals", u"", u"http://example.com/?lang=ja&reg=1&copy=2",
+                 u"<A href=\"http://example.com/?lang=ja&reg=1&copy=2\"></A>"},
+        LinkCase{"name_before_letter_or_digit", u"", u"http://example.com/?a&region=kanto&not9",
+                 u"<A href=\"http://example.com/?a&region=kanto&not9\"></A>"},
+        LinkCase{"name_before_other_characters", u"", u"/x?a&reg/&lt-&copy.&nbsp &sect#&para",
+                 u"<A href=\"/x?a&amp;reg/&amp;lt-&amp;copy.&amp;nbsp &amp;sect#&amp;para\"></A>"},
+        LinkCase{"names_are_case_sensitive", u"", u"?&AMP&Amp&REG&Reg&COPY&Copy",
+                 u"<A href=\"?&amp;AMP&Amp&amp;REG&Reg&amp;COPY&Copy\"></A>"},
+        LinkCase{"names_with_digits", u"", u"?&frac12&sup2&sup&frac1",
+                 u"<A href=\"?&amp;frac12&amp;sup2&sup&frac1\"></A>"},
+        LinkCase{"longer_name_than_legacy", u"", u"?&notin;&notin&not;&hellip",
+                 u"<A href=\"?&notin;&notin&not;&hellip\"></A>"},
+        LinkCase{"complete_references_kept", u"", u"http://example.com/?a=1&amp;b=2&#38;c&#x26;d&reg;",
+                 u"<A href=\"http://example.com/?a=1&amp;b=2&#38;c&#x26;d&reg;\"></A>"},
+        LinkCase{"decimal_without_semicolon", u"", u"http://example.com/?a=1&#38b=2&#38",
+                 u"<A href=\"http://example.com/?a=1&amp;#38b=2&amp;#38\"></A>"},
+        LinkCase{"hex_without_semicolon", u"", u"?&#x26&#X26z&#x2g",
+                 u"<A href=\"?&amp;#x26&amp;#X26z&amp;#x2g\"></A>"},
+        LinkCase{"no_digits_no_reference", u"", u"?&#&#x&#xg&#;&#a",
+                 u"<A href=\"?&#&#x&#xg&#;&#a\"></A>"},
+        LinkCase{"lone_ampersands", u"", u"&&& & &",
+                 u"<A href=\"&&& & &\"></A>"},
+        LinkCase{"japanese_path_and_spaces", u"", u"http://example.jp/もこ/ぱれっと の ページ.html",
+                 u"<A href=\"http://example.jp/もこ/ぱれっと の ページ.html\"></A>"},
+        LinkCase{"text_keeps_what_address_escapes", u"&reg\"", u"&reg\"",
+                 u"<A href=\"&amp;reg&quot;\">&reg\"</A>"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(LinkTagQuote, OnlyTheQuoteMarksAreTheArgument)
+{
+    EXPECT_EQ(BuildLinkTag(u"t", u"a'b\"", u"'"), u"<A href='a'b&quot;'>t</A>");
+}
 
 TEST(SizeChoiceTable, PointSizesAndNumbersPerButton)
 {

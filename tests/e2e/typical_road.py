@@ -3,10 +3,14 @@
 FONT: type a text (ASCII typed, Japanese pasted), size 3, red, copy. The custom colour
 through the colour chooser: a cancel before any colour was accepted, a colour set in its
 HTML field and accepted with Enter, a cancel after it. Close the FONT window and open it
-again: the tag still carries size 3. LINK: a text and an address, copy. END with the tag
-windows open: the menu goes, the program lives on and the LINK window still copies; the
-program ends with status 0 when its last window closes. Last, a browser renders the
-copied tags as the page author would see them. Each copy waits until the window's tag
+again: the tag still carries size 3. LINK: a text and an address, copy, first for each
+address of a table (a quote, "&reg" at the end, a Japanese path, spaces, ampersands
+before names, "=" and references complete or not). END with the tag
+windows open: the menu goes, the program lives on and the LINK window still copies; when
+its last window closes the program serves the tag it copied until another program copies
+something, and then ends with status 0. Last, a browser renders the
+copied tags as the page author would see them: each link of the table goes where the
+typed address itself goes. Each copy waits until the window's tag
 field, read through AT-SPI as a screen reader reads it, shows the tag, and then presses
 the copy button once.
 """
@@ -23,6 +27,24 @@ JAPANESE_TEXT = "もこ"
 TAG_FIELD = "作成したタグ"
 LINK_TEXT = "もこのページ"
 ADDRESS = "https://example.com/moko/index.html"
+# Addresses pasted into the LINK window: what the user typed, what the tag writes in its
+# href, and, where that differs from what was typed, the address a browser must read. A
+# complete character reference is the page author's own and stays; the browser reads it.
+ADDRESS_TABLE = [
+    ("http://example.com/terms?lang=ja&reg", "http://example.com/terms?lang=ja&amp;reg", None),
+    ('http://example.com/say"hi".html', "http://example.com/say&quot;hi&quot;.html", None),
+    ("http://example.jp/もこ/ぱれっと.html", "http://example.jp/もこ/ぱれっと.html", None),
+    ("http://example.com/my page/a b.html", "http://example.com/my page/a b.html", None),
+    ("http://example.com/search?q=moko&lang=ja&page=2",
+     "http://example.com/search?q=moko&lang=ja&page=2", None),
+    ("http://example.com/?lang=ja&reg=1", "http://example.com/?lang=ja&reg=1", None),
+    ("http://example.com/?lang=ja&region=kanto", "http://example.com/?lang=ja&region=kanto", None),
+    ("http://example.com/?a=1&amp;b=2", "http://example.com/?a=1&amp;b=2",
+     "http://example.com/?a=1&b=2"),
+    ("http://example.com/?a=1&#38b=2", "http://example.com/?a=1&amp;#38b=2", None),
+    ("http://example.com/?a=1&#38;b=2", "http://example.com/?a=1&#38;b=2",
+     "http://example.com/?a=1&b=2"),
+]
 CUSTOM_HTML = "#336699"
 CUSTOM_RGB = (0x33, 0x66, 0x99)
 
@@ -137,12 +159,19 @@ def link_road(desktop, app, menu, a11y, shots):
 
     link.click("txtmoji")
     paste(desktop, LINK_TEXT)
+    table_tags = []
+    for typed, written, _ in ADDRESS_TABLE:
+        link.click("Text1")
+        desktop.key("ctrl+a")
+        paste(desktop, typed)
+        table_tags.append(check_copy(f"the LINK tag for the address {typed!r}",
+                                     f'<A href="{written}">{LINK_TEXT}</A>'))
     link.click("Text1")
     desktop.key("ctrl+a")
     desktop.type(ADDRESS)
     check_copy("the LINK tag", f'<A href="{ADDRESS}">{LINK_TEXT}</A>')
     link.screenshot(shots / "form3.png")
-    return link, check_copy
+    return link, check_copy, table_tags
 
 
 def end_road(desktop, app, menu, font, link, check_link_copy):
@@ -159,11 +188,16 @@ def end_road(desktop, app, menu, font, link, check_link_copy):
 
 
 
-def last_window_road(app, font, link):
+def last_window_road(desktop, app, font, link, link_tag):
+    """The program holds the last tag it copied: it outlives its last window until
+    another program copies something (tests/e2e/kept_clipboard.py has the rest)."""
     font.close()
     app.expect_running()
     link.close()
-    d.check_equal("the program's exit status after its last window closed", app.wait_exit(), 0)
+    d.check_equal("the clipboard after the last window closed", desktop.read_clipboard(),
+                  link_tag)
+    desktop.put_clipboard("copied by another program")
+    d.check_equal("the program's exit status once another program copied", app.wait_exit(), 0)
 
 
 PAGE = """<!DOCTYPE html>
@@ -171,6 +205,8 @@ PAGE = """<!DOCTYPE html>
 <p id="red">{red}</p>
 <p id="custom">{custom}</p>
 <p id="link">{link}</p>
+<div id="addresses">{addresses}</div>
+<script id="typed" type="application/json">{typed}</script>
 <script>
 const font = id => document.getElementById(id).querySelector("font");
 const style = el => ({{color: getComputedStyle(el).color, size: getComputedStyle(el).fontSize}});
@@ -180,15 +216,26 @@ document.title = JSON.stringify({{
   custom: style(font("custom")),
   href: a ? a.getAttribute("href") : null,
   linkText: a ? a.textContent : null,
+  addresses: [...document.getElementById("addresses").querySelectorAll("a")].map((link, i) => ({{
+    href: link.href,
+    typed: new URL(JSON.parse(document.getElementById("typed").textContent)[i],
+                   document.baseURI).href,
+    text: link.textContent,
+  }})),
 }});
 </script>
 </body></html>
 """
 
 
-def browser_road(work, red, custom, link):
+def browser_road(work, red, custom, link, table_tags):
     page = work / "tags.html"
-    page.write_text(PAGE.format(red=red, custom=custom, link=link), encoding="utf-8")
+    # What the browser should read of each address, for its script to resolve.
+    reads = [read or typed for typed, _, read in ADDRESS_TABLE]
+    typed = json.dumps(reads).replace("<", "\\u003c")
+    page.write_text(PAGE.format(red=red, custom=custom, link=link, typed=typed,
+                                addresses="".join(f"<p>{tag}</p>" for tag in table_tags)),
+                    encoding="utf-8")
     title = d.render_in_chromium(page, work)
     try:
         seen = json.loads(title)
@@ -200,6 +247,13 @@ def browser_road(work, red, custom, link):
                   {"color": "rgb({}, {}, {})".format(*CUSTOM_RGB), "size": "24px"})
     d.check_equal(f"the link's target in the browser ({page})", seen["href"], ADDRESS)
     d.check_equal(f"the link's text in the browser ({page})", seen["linkText"], LINK_TEXT + "!")
+    d.check_equal(f"the links of the address table in the browser ({page})",
+                  len(seen["addresses"]), len(ADDRESS_TABLE))
+    for (typed, _, _), found in zip(ADDRESS_TABLE, seen["addresses"]):
+        d.check_equal(f"where the link to {typed!r} goes in the browser ({page})",
+                      found["href"], found["typed"])
+        d.check_equal(f"the text of the link to {typed!r} in the browser ({page})",
+                      found["text"], LINK_TEXT)
 
 
 def road(desktop, args):
@@ -218,10 +272,10 @@ def road(desktop, args):
         menu.screenshot(shots / "form1.png")
 
         font, red, custom = font_road(desktop, app, menu, a11y, shots)
-        link, check_link_copy = link_road(desktop, app, menu, a11y, shots)
+        link, check_link_copy, table_tags = link_road(desktop, app, menu, a11y, shots)
         link_tag = end_road(desktop, app, menu, font, link, check_link_copy)
-        last_window_road(app, font, link)
-    browser_road(work, red, custom, link_tag)
+        last_window_road(desktop, app, font, link, link_tag)
+    browser_road(work, red, custom, link_tag, table_tags)
 
 
 if __name__ == "__main__":

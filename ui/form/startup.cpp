@@ -61,4 +61,12 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv, std::string_v
     return app;
 }
 
+void EndNowOnWayland(int status)
+{
+    if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+        return;
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 }  // namespace ui

@@ -17,4 +17,13 @@ namespace ui {
 // that a failed start prints that sentence alone.
 std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv, std::string_view platformOption);
 
+// Called once the event loop has returned `status`: on Wayland, ends the process there and
+// then. Qt 6.4's Wayland plugin may hang for ever as the application is destroyed (its
+// display waits for its event thread, which waits in wl_display_read_events for a read
+// that never comes: about one end in five with the machine loaded), and the program holds
+// nothing there that its teardown would save or hand over. Elsewhere it returns, and the
+// application is destroyed as usual: on X11 Qt then hands the clipboard to a clipboard
+// manager.
+void EndNowOnWayland(int status);
+
 }  // namespace ui

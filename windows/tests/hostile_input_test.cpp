@@ -99,12 +99,15 @@ std::unique_ptr<ui::Form> Make(Window window, ui::Clipboard& clipboard)
 }
 
 // The tag a freshly opened window builds: the FONT window with no size chosen and black
-// marked, the LINK window with the address it opens with followed by `address`.
+// marked, the LINK window with the address it opens with followed by `address`. In the
+// address a double quote is written &quot;; no row holds an ampersand that the tag must
+// write anew (core/tests has those).
 QString FreshTag(Window window, const QString& text, const QString& address = {})
 {
     if (window == Window::Font)
         return u"<FONT size=\"2\" color=\"black\">"_s + text + u"</FONT>"_s;
-    return u"<A href=\"http://"_s + address + u"\">"_s + text + u"</A>"_s;
+    return u"<A href=\"http://"_s + QString(address).replace(u'"', u"&quot;"_s) + u"\">"_s +
+           text + u"</A>"_s;
 }
 
 // A string of `units` UTF-16 code units that cycles through every kind of hostile
