@@ -38,21 +38,38 @@ std::u16string_view Decimal(std::int64_t value, std::array<char16_t, 24>& buffer
     return {at, static_cast<std::size_t>(end - at)};
 }
 
+std::u16string Around(const TagParts& parts, std::u16string_view text)
+{
+    return Join({parts.opening, text, parts.closing});
+}
+
 }  // namespace
+
+TagParts FontTagParts(std::int32_t sizeNumber, std::u16string_view colorText,
+                      std::u16string_view quote)
+{
+    std::array<char16_t, 24> digits{};
+    const auto sizeAttribute = Decimal(std::int64_t{sizeNumber} + 2, digits);
+    return {Join({u"<FONT size=", quote, sizeAttribute, quote, u" color=", quote, colorText,
+                  quote, u">"}),
+            u"</FONT>"};
+}
+
+TagParts LinkTagParts(std::u16string_view address, std::u16string_view quote)
+{
+    return {Join({u"<A href=", quote, HrefValue(address), quote, u">"}), u"</A>"};
+}
 
 std::u16string BuildFontTag(std::u16string_view text, std::int32_t sizeNumber,
                             std::u16string_view colorText, std::u16string_view quote)
 {
-    std::array<char16_t, 24> digits{};
-    const auto sizeAttribute = Decimal(std::int64_t{sizeNumber} + 2, digits);
-    return Join({u"<FONT size=", quote, sizeAttribute, quote, u" color=", quote, colorText,
-                 quote, u">", text, u"</FONT>"});
+    return Around(FontTagParts(sizeNumber, colorText, quote), text);
 }
 
 std::u16string BuildLinkTag(std::u16string_view text, std::u16string_view address,
                             std::u16string_view quote)
 {
-    return Join({u"<A href=", quote, HrefValue(address), quote, u">", text, u"</A>"});
+    return Around(LinkTagParts(address, quote), text);
 }
 
 ColorValue ColorRow::PreviewColor(ColorValue swatchFill) const

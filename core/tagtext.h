@@ -26,6 +26,18 @@ std::u16string BuildFontTag(std::u16string_view text, std::int32_t sizeNumber,
 std::u16string BuildLinkTag(std::u16string_view text, std::u16string_view address,
                             std::u16string_view quote);
 
+// A tag without its text: the tag is `opening`, the text and `closing` joined, so that a
+// caller holding a long text can put the tag together where it keeps it.
+struct TagParts {
+    std::u16string opening;
+    std::u16string_view closing;
+};
+
+// The parts of BuildFontTag's and BuildLinkTag's tags.
+TagParts FontTagParts(std::int32_t sizeNumber, std::u16string_view colorText,
+                      std::u16string_view quote);
+TagParts LinkTagParts(std::u16string_view address, std::u16string_view quote);
+
 // One size option button of the FONT window.
 struct SizeRow {
     int option;              // OptionN

@@ -20,6 +20,25 @@ inline QString ToQString(std::u16string_view text)
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
+// `opening`, `text` and `closing` joined, in one new buffer.
+inline QString Joined(std::u16string_view opening, QStringView text, std::u16string_view closing)
+{
+    const auto view = [](std::u16string_view piece) {
+        return QStringView(piece.data(), static_cast<qsizetype>(piece.size()));
+    };
+    QString joined;
+    joined.reserve(view(opening).size() + text.size() + view(closing).size());
+    joined.append(view(opening)).append(text).append(view(closing));
+    return joined;
+}
+
+// Whether two handles hold the same buffer of characters: an edit through either since
+// it was shared has copied it.
+inline bool SameBuffer(const QString& one, const QString& other)
+{
+    return one.constData() == other.constData() && one.size() == other.size();
+}
+
 // Whether `kept` equals `now`. If it does, `kept` takes `now`'s handle: whoever compares with
 // that handle again is then answered by the buffer alone, without reading a character.
 // A handle of the same buffer is left as it is, so a look that finds nothing changed

@@ -4,6 +4,7 @@
 #include <QtGui/QTextCharFormat>
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/conversions/text.h"
 #include "ui/editor/boundaries.h"
@@ -67,6 +68,8 @@ private:
 
 EditModel::EditModel(QObject* parent) : QObject(parent)
 {
+    // Before anyone else hears of a change, so that every listener finds it counted.
+    connect(this, &EditModel::textChanged, this, &EditModel::NoteEdit);
     connect(this, &EditModel::textChanged, this, &EditModel::NoteChange);
     connect(this, &EditModel::cursorPositionChanged, this, &EditModel::NoteChange);
     connect(this, &EditModel::selectionChanged, this, &EditModel::NoteChange);
@@ -97,6 +100,49 @@ void EditModel::setText(const QString& text)
 bool EditModel::keepIfSame(const QString& text)
 {
     return KeepIfSame(text_, text);
+}
+
+void EditModel::rewrite(int position, int length, const QString& with)
+{
+    const Operation operation(*this);
+    position = std::clamp(position, 0, this->length());
+    length = std::clamp(length, 0, this->length() - position);
+    const bool composing = isComposing();
+    composition_ = {};
+    history_.Clear();
+    const QString removed = text_.mid(position, length);
+    ReplaceText(position, length, with);
+    FindDirection(position);
+    const Caret before = caret_;
+    caret_ = {};
+    if (!removed.isEmpty() || !with.isEmpty())
+        emit textChanged(position, removed, with);
+    AnnounceCaret(before);
+    if (composing) {
+        emit compositionChanged();
+        emit compositionAbandoned();
+    }
+}
+
+std::optional<EditModel::Unchanged> EditModel::unchangedSince(quint64 revision) const
+{
+    if (revision > revision_ || revision_ - revision > recent_.size())
+        return std::nullopt;
+    Unchanged unchanged{length(), length()};
+    for (quint64 at = revision + 1; at <= revision_; ++at) {
+        const Edit& edit = recent_[at % recent_.size()];
+        unchanged.head = std::min(unchanged.head, edit.position);
+        unchanged.tail =
+            std::min(unchanged.tail, edit.lengthAfter - edit.position - edit.insertedLength);
+    }
+    unchanged.tail = std::min(unchanged.tail, length() - unchanged.head);
+    return unchanged;
+}
+
+void EditModel::NoteEdit(int position, const QString&, const QString& inserted)
+{
+    ++revision_;
+    recent_[revision_ % recent_.size()] = {position, Size(inserted), length()};
 }
 
 int EditModel::selectionStart() const
@@ -240,7 +286,7 @@ void EditModel::deleteToWordBefore()
 void EditModel::undo()
 {
     const Operation operation(*this);
-    if (const UndoHistory::Step* step = history_.Undo())
+    if (UndoHistory::Step* step = history_.Undo())
         Swap(step->edits, true, step->before);
 }
 
@@ -250,17 +296,18 @@ void EditModel::redo()
     Caret landing;
     // Qt's line edit may leave the caret of a redo past the end of the text, or inside
     // a character: this one keeps it on the nearest edge within the text.
-    if (const UndoHistory::Step* step = history_.Redo(&landing))
+    if (UndoHistory::Step* step = history_.Redo(&landing))
         Swap(step->edits, false, landing);
 }
 
-void EditModel::Swap(const std::vector<TextEdit>& edits, bool undone, Caret caret)
+void EditModel::Swap(std::vector<TextEdit>& edits, bool undone, Caret caret)
 {
     const Caret before = caret_;
-    const auto apply = [&](const TextEdit& edit) {
-        const QString& out = undone ? edit.inserted : edit.removed;
-        const QString& in = undone ? edit.removed : edit.inserted;
-        text_.replace(edit.position, out.size(), in);
+    const auto apply = [&](TextEdit& edit) {
+        // The side that goes stands in the text; it takes the other's place in the history.
+        const int going = undone ? edit.insertedLength : edit.removedLength;
+        const QString in = std::exchange(edit.away, text_.mid(edit.position, going));
+        ReplaceText(edit.position, going, in);
         FindDirection(edit.position);
         // Whoever hears of an edit finds the caret within the text.
         caret_ = {std::min(caret_.cursor, length()), std::min(caret_.anchor, length())};
@@ -268,7 +315,7 @@ void EditModel::Swap(const std::vector<TextEdit>& edits, bool undone, Caret care
         // would, but within the text and on a character's edge.
         if (&edit == (undone ? &edits.front() : &edits.back()))
             caret_ = undone ? caret : Within(caret);
-        emit textChanged(edit.position, out, in);
+        emit textChanged(edit.position, edit.away, in);
     };
     if (undone)
         std::for_each(edits.rbegin(), edits.rend(), apply);
@@ -420,15 +467,25 @@ void EditModel::Replace(int from, int to, const QString& with, UndoHistory::Kind
     if (undoneTo.cursor != undoneTo.anchor)
         history_.Separate();
     const Caret before = caret_;
-    TextEdit edit{from, text_.mid(from, to - from), with};
-    // Whoever holds a handle of the old text keeps it: the edit goes into a copy then.
-    text_.replace(from, to - from, with);
+    const QString removed = text_.mid(from, to - from);
+    ReplaceText(from, to - from, with);
     FindDirection(from);
     const int after = from + Size(with);
     caret_ = {after, after};
-    history_.Record(edit, kind, undoneTo, caret_, Landing(from, to, with, kind, undoneTo));
-    emit textChanged(from, edit.removed, with);
+    history_.Record({from, to - from, Size(with), removed}, kind, undoneTo, caret_,
+                    Landing(from, to, with, kind, undoneTo));
+    emit textChanged(from, removed, with);
     AnnounceCaret(before);
+}
+
+void EditModel::ReplaceText(int from, int length, const QString& with)
+{
+    // The whole text replaced takes the new text's handle: a paste into an empty field
+    // keeps the pasted characters where they are.
+    if (from == 0 && length == this->length())
+        text_ = with;
+    else
+        text_.replace(from, length, with);
 }
 
 void EditModel::NoteChange()

@@ -15,6 +15,8 @@
 #include <QtCore/QString>
 #include <QtGui/QTextLayout>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "ui/editor/undohistory.h"
@@ -51,6 +53,24 @@ public:
     // Whether the model holds `text`. If so it keeps `text`'s handle and changes nothing
     // else: no signal, and caret, selection and undo stay as they are.
     bool keepIfSame(const QString& text);
+    // Replaces `length` characters at `position` as setText replaces the whole text: the
+    // caret goes in front, the undo history is forgotten and a composition in progress is
+    // dropped. The rest of the text stays as it is, edited in place where no one else
+    // holds a handle of it, so that a program that rewrites a part of a long text costs
+    // what that part costs.
+    void rewrite(int position, int length, const QString& with);
+
+    // A number that changes with every change of the text, so that a reader who notes it
+    // can later tell whether the text has changed since, and where.
+    quint64 revision() const { return revision_; }
+    // What has not changed since `revision`: the first `head` characters of the text and
+    // its last `tail` were there then, in front and at the end. Nothing when the text has
+    // changed too often since to tell.
+    struct Unchanged {
+        int head = 0;
+        int tail = 0;
+    };
+    std::optional<Unchanged> unchangedSince(quint64 revision) const;
 
     int cursorPosition() const { return caret_.cursor; }
     // Where the selection began; the caret's position when nothing is selected.
@@ -146,10 +166,15 @@ private:
     void Replace(int from, int to, const QString& with, UndoHistory::Kind kind, Caret undoneTo);
     // Undoes or redoes the edits of a step (`undone`: the first edit last, each taken
     // back), and leaves the caret at `caret`.
-    void Swap(const std::vector<TextEdit>& edits, bool undone, Caret caret);
+    void Swap(std::vector<TextEdit>& edits, bool undone, Caret caret);
+    // Replaces [from, from + length) of the text, in place where no one else holds a
+    // handle of it.
+    void ReplaceText(int from, int length, const QString& with);
     // `caret` within the text and on the edges of its characters.
     Caret Within(Caret caret) const;
     void NoteChange();
+    // Counts a change of the text and keeps where it was, for unchangedSince().
+    void NoteEdit(int position, const QString& removed, const QString& inserted);
     // Puts the caret where an edit or a step of the history leaves it.
     void Place(Caret caret);
     // Emits what changed about the caret and the selection since `before`.
@@ -164,6 +189,14 @@ private:
     UndoHistory history_;
     Composition composition_;
     Qt::LayoutDirection direction_ = Qt::LeftToRight;
+    quint64 revision_ = 0;
+    // The last changes of the text, each at its revision modulo their number.
+    struct Edit {
+        int position = 0;
+        int insertedLength = 0;
+        int lengthAfter = 0;
+    };
+    std::array<Edit, 16> recent_{};
     int operations_ = 0;   // operations under way, one within another
     bool changes_ = false;  // whether the operation under way changed anything
 };

@@ -26,9 +26,9 @@ bool Combine(const TextEdit& first, const TextEdit& second, TextEdit* combined)
 {
     // After `first`, its inserted text stands at [p, p + a); `second` removes [q, q + r).
     const int p = first.position;
-    const int a = Size(first.inserted);
+    const int a = first.insertedLength;
     const int q = second.position;
-    const int r = Size(second.removed);
+    const int r = second.removedLength;
     if (q > p + a || q + r < p)
         return false;
     TextEdit both;
@@ -36,16 +36,14 @@ bool Combine(const TextEdit& first, const TextEdit& second, TextEdit* combined)
     // What the two removed of the text before `first`: what `second` took in front of
     // `first`'s insertion, what `first` took, what `second` took behind it.
     if (q < p)
-        both.removed = second.removed.left(p - q);
-    both.removed += first.removed;
+        both.away = second.away.left(p - q);
+    both.away += first.away;
     if (q + r > p + a)
-        both.removed += second.removed.mid(p + a - q);
-    // What is left of `first`'s insertion around `second`'s.
-    if (q > p)
-        both.inserted = first.inserted.left(q - p);
-    both.inserted += second.inserted;
-    if (q + r < p + a)
-        both.inserted += first.inserted.mid(q + r - p);
+        both.away += second.away.mid(p + a - q);
+    both.removedLength = Size(both.away);
+    // What is left of `first`'s insertion around `second`'s, which stands in the text.
+    both.insertedLength =
+        std::max(0, q - p) + second.insertedLength + std::max(0, p + a - (q + r));
     *combined = std::move(both);
     return true;
 }
@@ -87,21 +85,21 @@ void UndoHistory::Clear()
     continues_ = false;
 }
 
-const UndoHistory::Step* UndoHistory::Undo()
+UndoHistory::Step* UndoHistory::Undo()
 {
     if (!CanUndo())
         return nullptr;
-    const Step& step = steps_[--done_];
+    Step& step = steps_[--done_];
     // Typing on runs on with the step before, unless the step undone was apart from it.
     continues_ = !step.apart;
     return &step;
 }
 
-const UndoHistory::Step* UndoHistory::Redo(Caret* landing)
+UndoHistory::Step* UndoHistory::Redo(Caret* landing)
 {
     if (!CanRedo())
         return nullptr;
-    const Step& step = steps_[done_++];
+    Step& step = steps_[done_++];
     const bool nextApart = done_ < steps_.size() && steps_[done_].apart;
     *landing = nextApart ? steps_[done_].landing : step.after;
     continues_ = !nextApart;

@@ -23,11 +23,16 @@ struct Caret {
     friend bool operator==(const Caret&, const Caret&) = default;
 };
 
-// At `position`, `removed` gave way to `inserted`.
+// At `position`, `removedLength` characters gave way to `insertedLength` others. Of the
+// two sides only the one that is not in the text is held, in `away`: what was removed
+// while the edit is done, what was inserted while it is undone. The text holds the
+// other side, so the history never holds the field's characters a second time: a paste
+// of a million characters is held once, and typing after it edits the text in place.
 struct TextEdit {
     int position = 0;
-    QString removed;
-    QString inserted;
+    int removedLength = 0;
+    int insertedLength = 0;
+    QString away;
 };
 
 class UndoHistory {
@@ -63,12 +68,14 @@ public:
 
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < steps_.size(); }
-    // The step to take back, or none.
-    const Step* Undo();
+    // The step to take back, or none; the caller takes back its edits, the last first,
+    // and swaps each one's `away` for the side it takes out of the text.
+    Step* Undo();
     // The step to do again, or none; `landing` is where the caret goes: the next step's
     // landing when that one is apart from it, else where this step left it. Positions
-    // are as Qt's line edit leaves them: the caller keeps them within its text.
-    const Step* Redo(Caret* landing);
+    // are as Qt's line edit leaves them: the caller keeps them within its text. The
+    // caller does the edits again, the first first, swapping `away` as for Undo.
+    Step* Redo(Caret* landing);
 
 private:
     std::vector<Step> steps_;
@@ -79,8 +86,8 @@ private:
     bool continues_ = false;
 };
 
-// The one edit that does `first` and then `second`, when `second` touches what `first`
-// inserted (or where it removed); false when they lie apart.
+// The one edit that does `first` and then `second`, both done, when `second` touches
+// what `first` inserted (or where it removed); false when they lie apart.
 bool Combine(const TextEdit& first, const TextEdit& second, TextEdit* combined);
 
 }  // namespace ui

@@ -110,6 +110,84 @@ private slots:
     }
 
     // Undo puts back the caret and the selection the step began with.
+    // What a reader who noted the revision after the first script finds unchanged
+    // after the second: the text's first `head` characters and its last `tail`; -1 when
+    // the model can no longer tell.
+    void unchangedSinceTellsWhatStayed_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("head");
+        QTest::addColumn<int>("tail");
+        QTest::newRow("nothing changed") << u"=moko"_s << u"@2"_s << 4 << 0;
+        QTest::newRow("typed at the end") << u"=moko"_s << u"@4 'x'"_s << 4 << 0;
+        QTest::newRow("deleted in the middle") << u"=moko_palette"_s << u"@6 >"_s << 6 << 5;
+        QTest::newRow("typed in front, erased at the end")
+            << u"=moko_palette"_s << u"@0 'x' @13 <"_s << 0 << 0;
+        QTest::newRow("pasted over a selection") << u"=moko_palette"_s << u"#2,3 +XY"_s << 2 << 7;
+        QTest::newRow("undone") << u"=moko 'x'"_s << u"u"_s << 0 << 4;
+        QTest::newRow("undone and redone") << u"=moko @4 'xy'"_s << u"u r"_s << 4 << 0;
+        QTest::newRow("replaced whole") << u"=moko"_s << u"=moko"_s << 0 << 0;
+        QTest::newRow("too often to tell")
+            << u"=moko"_s << u"'a' < 'a' < 'a' < 'a' < 'a' < 'a' < 'a' < 'a' < 'a'"_s << -1 << -1;
+    }
+    void unchangedSinceTellsWhatStayed()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(int, head);
+        QFETCH(int, tail);
+        ui::EditModel model;
+        Run(model, before);
+        const quint64 noted = model.revision();
+        Run(model, after);
+        const std::optional<ui::EditModel::Unchanged> unchanged = model.unchangedSince(noted);
+        QCOMPARE(unchanged ? unchanged->head : -1, head);
+        QCOMPARE(unchanged ? unchanged->tail : -1, tail);
+    }
+
+    // A part rewritten by the program is what the whole text set is: no undo, no
+    // selection, the caret in front; and only that part is told of.
+    void rewriteReplacesAPartAsSetTextDoes()
+    {
+        ui::EditModel model;
+        Run(model, u"=moko_palette @12 'x' #1,3"_s);
+        QSignalSpy changes(&model, &ui::EditModel::textChanged);
+        model.rewrite(5, 8, u"tags"_s);
+        QCOMPARE(model.text(), u"moko_tags"_s);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.at(0).at(0).toInt(), 5);
+        QCOMPARE(changes.at(0).at(1).toString(), u"palettex"_s);
+        QCOMPARE(changes.at(0).at(2).toString(), u"tags"_s);
+        QCOMPARE(model.cursorPosition(), 0);
+        QVERIFY(!model.hasSelectedText());
+        QVERIFY(!model.isUndoAvailable());
+    }
+
+    // The model keeps no second copy of what it holds: a paste into an empty field
+    // keeps the pasted characters where they are, and the history holds only what an
+    // edit took away, so the next key edits the text where it stands.
+    void textIsHeldOnce()
+    {
+        ui::EditModel model;
+        QString pasted(100'000, u'm');
+        model.paste(pasted);
+        QCOMPARE(model.text().constData(), pasted.constData());
+        pasted = QString();
+        model.insert(u"x"_s);
+        const QChar* typedInto = model.text().constData();
+        model.backspace();
+        model.insert(u"y"_s);
+        QCOMPARE(model.text().constData(), typedInto);
+        // Typing, Backspace and typing again: three steps.
+        for (int step = 0; step < 3; ++step)
+            model.undo();
+        QCOMPARE(model.text(), QString(100'000, u'm'));
+        for (int step = 0; step < 3; ++step)
+            model.redo();
+        QCOMPARE(model.text(), QString(100'000, u'm') + u'y');
+    }
+
     void undoRestoresTheSelection()
     {
         ui::EditModel model;
