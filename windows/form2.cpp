@@ -203,11 +203,11 @@ void Form2::Timer1Timer()
             strColor = row.ColorText(fill);
         }
     }
-    const QString text = txtmoji->Text();
-    strTag = ui::ToQString(
-        core::BuildFontTag(ui::View(text), lngSize, strColor, ui::View(Text2->Text())));
-    Label7->SetCaption(text);
-    Text1->ShowText(strTag);
+    // The tag is BuildFontTag's, put together where the tag field and strTag keep it:
+    // the tick edits it where it changed. The preview reads txtmoji's text from the field.
+    const core::TagParts tag = core::FontTagParts(lngSize, strColor, ui::View(Text2->Text()));
+    Text1->ShowJoined(tag.opening, *txtmoji, tag.closing, strTag);
+    Label7->SetCaption(*txtmoji);
     // The tag field has just announced the tick's own write.
     changed_ = false;
 }

@@ -116,10 +116,11 @@ void Form3::Timer1Timer()
     // Nothing the tick reads has changed: it would write what the controls show.
     if (!changed_)
         return Timer1->Rest();
-    Label5->SetCaption(txtmoji->Text());
-    strTag = ui::ToQString(core::BuildLinkTag(ui::View(txtmoji->Text()), ui::View(Text1->Text()),
-                                              ui::View(strQuote)));
-    Text3->ShowText(strTag);
+    Label5->SetCaption(*txtmoji);
+    // The tag is BuildLinkTag's, put together where the tag field and strTag keep it:
+    // the tick edits it where it changed.
+    const core::TagParts tag = core::LinkTagParts(ui::View(Text1->Text()), ui::View(strQuote));
+    Text3->ShowJoined(tag.opening, *txtmoji, tag.closing, strTag);
     // The tag field has just announced the tick's own write.
     changed_ = false;
 }

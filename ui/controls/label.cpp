@@ -1,13 +1,17 @@
 #include "ui/controls/label.h"
 
 #include <QtGui/QAccessible>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QTextOption>
 
+#include <algorithm>
 #include <memory>
 
+#include "ui/controls/textbox.h"
 #include "ui/conversions/text.h"
+#include "ui/editor/lineedit.h"
 
 namespace ui {
 
@@ -15,12 +19,39 @@ Label::Label(QWidget* parent) : QWidget(parent) {}
 
 Label::~Label() = default;
 
+QString Label::Caption() const
+{
+    return source_ ? source_->Text() : caption_;
+}
+
 void Label::SetCaption(const QString& caption)
 {
-    if (KeepIfSame(caption_, caption))
+    if (!source_ && KeepIfSame(caption_, caption))
         return;
+    source_ = nullptr;
     caption_ = caption;
     Invalidate();
+    TellCaptionChanged();
+}
+
+void Label::SetCaption(const TextBox& field)
+{
+    const quint64 revision = field.Editor().model().revision();
+    if (source_ == &field && sourceRevision_ == revision)
+        return;
+    const bool following = source_ == &field;
+    source_ = &field;
+    sourceRevision_ = revision;
+    caption_ = QString();
+    // A layout of the caption's head holds as long as the text begins with that head:
+    // then what shows is the same, and nothing needs drawing again.
+    if (!following || !LaidOutHead() || !field.Text().startsWith(layout_->text()))
+        Invalidate();
+    TellCaptionChanged();
+}
+
+void Label::TellCaptionChanged()
+{
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, accessibleName().isEmpty() ? QAccessible::NameChanged
                                                                   : QAccessible::ValueChanged);
@@ -72,6 +103,15 @@ void Label::Invalidate()
     update();
 }
 
+qsizetype Label::FirstHead() const
+{
+    const QFontMetrics metrics(font());
+    const int lines = height() / std::max(1, metrics.lineSpacing()) + 3;
+    // Half the average width stands for the narrowest characters of a line.
+    const int narrowest = std::max(1, metrics.averageCharWidth() / 2);
+    return std::max(1, width() / narrowest + 1) * qsizetype{lines};
+}
+
 const QTextLayout& Label::Layout()
 {
     if (layout_)
@@ -79,11 +119,12 @@ const QTextLayout& Label::Layout()
     QTextOption option(alignment_ == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     const qreal bottom = height();
+    const QString caption = Caption();
     // Lay out a growing head of the caption until it holds more lines than show: the
     // lines that show are then those of the whole caption, however long it is.
-    for (qsizetype head = 4096;; head *= 4) {
-        const bool whole = head >= caption_.size();
-        layout_ = std::make_unique<QTextLayout>(whole ? caption_ : caption_.first(head), font());
+    for (qsizetype head = FirstHead();; head *= 4) {
+        const bool whole = head >= caption.size();
+        layout_ = std::make_unique<QTextLayout>(whole ? caption : caption.first(head), font());
         layout_->setTextOption(option);
         layout_->beginLayout();
         qreal y = 0;
@@ -97,6 +138,7 @@ const QTextLayout& Label::Layout()
                 break;
         }
         layout_->endLayout();
+        laidOutHead_ = !whole;
         if (whole || hidden == 2)
             return *layout_;
     }
@@ -107,7 +149,7 @@ void Label::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (!transparent_)
         painter.fillRect(rect(), ToQColor(backColor_, palette()));
-    if (caption_.isEmpty())
+    if (source_ ? source_->Editor().model().length() == 0 : caption_.isEmpty())
         return;
     painter.setPen(ToQColor(foreColor_, palette()));
     painter.setClipRect(rect());

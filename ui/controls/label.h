@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtGui/QTextLayout>
 #include <QtWidgets/QWidget>
 
@@ -9,6 +10,8 @@
 #include "ui/conversions/fonts.h"
 
 namespace ui {
+
+class TextBox;
 
 // A caption drawn as plain text, always: markup and "&" show as typed. It wraps at word
 // boundaries (anywhere in a word too long for a line) and clips to its rectangle, and it
@@ -23,8 +26,13 @@ public:
     explicit Label(QWidget* parent);
     ~Label() override;
 
-    const QString& Caption() const { return caption_; }
+    QString Caption() const;
     void SetCaption(const QString& caption);
+    // Takes `field`'s text for the caption, and tells the label that it may have changed
+    // since the last call. The label reads the text from the field whenever it lays it
+    // out or is asked for it, and holds no handle of the characters, so that the field's
+    // next edit changes them in place instead of copying them all.
+    void SetCaption(const TextBox& field);
     ColorValue ForeColor() const { return foreColor_; }
     void SetForeColor(ColorValue color);
     void SetBackColor(ColorValue color);
@@ -35,6 +43,8 @@ public:
 
     // The lines laid out for painting; a long caption is laid out only as far as shows.
     const QTextLayout& Layout();
+    // Whether the layout holds only the head of the caption (all that shows, and more).
+    bool LaidOutHead() const { return layout_ && laidOutHead_; }
 
 Q_SIGNALS:
     void DblClick();
@@ -47,8 +57,16 @@ protected:
 
 private:
     void Invalidate();
+    void TellCaptionChanged();
+    // Characters laid out at first: as many as fill the lines that show at the font's
+    // narrowest, and two lines more.
+    qsizetype FirstHead() const;
 
     QString caption_;
+    // The field whose text is the caption, if any, and its revision when it was taken.
+    QPointer<const TextBox> source_;
+    quint64 sourceRevision_ = 0;
+    bool laidOutHead_ = false;
     ColorValue foreColor_ = kButtonText;
     ColorValue backColor_ = kButtonFace;
     bool transparent_ = false;

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "ui/conversions/fonts.h"
 
@@ -9,6 +14,7 @@ class QWidget;
 
 namespace ui {
 
+class EditModel;
 class LineEdit;
 
 // A one-line text field with no length limit of its own, in the windows' terms. The
@@ -31,6 +37,13 @@ public:
     // Leaves the field alone when it already holds the text, so that a caret or a
     // selection the user made survives; otherwise replaces it as SetText does.
     void ShowText(const QString& text);
+    // Shows `opening`, the text of `field` and `closing` joined, as ShowText would, and
+    // sets `joined` to the same: the tag a window builds round a field's text, and the
+    // window's copy of it. The two then hold one buffer, which the next call edits where
+    // the parts have changed since, as long as neither has been written otherwise: a key
+    // typed into a text of millions of characters costs the tag one character.
+    void ShowJoined(std::u16string_view opening, const TextBox& field,
+                    std::u16string_view closing, QString& joined);
     void SetFont(const FontSpec& spec);
     void SetVisible(bool visible);
     void SetEnabled(bool enabled);
@@ -50,6 +63,16 @@ private:
     ~TextBox() override;
 
     LineEdit* const editor_;
+
+    // What the last ShowJoined showed, for the next one to edit.
+    struct Shown {
+        QPointer<const EditModel> source;
+        quint64 revision = 0;  // of the source's text
+        int sourceLength = 0;
+        std::u16string opening;
+        std::u16string closing;
+    };
+    std::optional<Shown> joined_;
 };
 
 }  // namespace ui

@@ -130,11 +130,13 @@ private slots:
     void typedTextShowsInPreviewAndTag()
     {
         testing_support::Type(txtmoji(), u"Hello もこ"_s);
-        QTRY_COMPARE(preview()->Caption(), u"Hello もこ"_s);
-        QCOMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"black\">Hello もこ</FONT>"_s);
+        QTRY_COMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"black\">Hello もこ</FONT>"_s);
+        // The preview reads the text from the field; the tick has it draw what it reads.
+        QCOMPARE(preview()->Caption(), u"Hello もこ"_s);
+        QCOMPARE(preview()->Layout().text(), u"Hello もこ"_s);
         txtmoji()->clear();
-        QTRY_COMPARE(preview()->Caption(), QString());
-        QCOMPARE(tagField()->text(), kEmptyBlackTag);
+        QTRY_COMPARE(tagField()->text(), kEmptyBlackTag);
+        QCOMPARE(preview()->Caption(), QString());
     }
 
     void sizeAndColourCombine_data()

@@ -11,6 +11,7 @@
 #include "ui/controls/intervaltimer.h"
 #include "ui/controls/label.h"
 #include "ui/controls/textbox.h"
+#include "ui/conversions/text.h"
 #include "ui/editor/lineedit.h"
 #include "ui/form/application.h"
 
@@ -69,6 +70,135 @@ private slots:
         const QTextLayout& layout = label.Layout();
         QVERIFY(layout.lineCount() > 1);
         QVERIFY(layout.lineAt(0).naturalTextWidth() <= 100);
+    }
+
+    // A label that takes a field's text reads it from the field: while the field's edits
+    // leave the head it has laid out alone, the layout stands and nothing is drawn again.
+    void labelFollowsAField()
+    {
+        QWidget window;
+        auto* box = new ui::TextBox(&window);
+        ui::Label label(nullptr);
+        label.resize(300, 20);
+        QString words;
+        while (words.size() < 10'000)
+            words += u"moko palette もこ・ぱれっと "_s;
+        box->SetText(words);
+        label.SetCaption(*box);
+        QCOMPARE(label.Caption(), words);
+        const QTextLayout* laid = &label.Layout();
+        QVERIFY(label.LaidOutHead());
+        QVERIFY(laid->text().size() < 1'000);
+
+        box->Editor().end(false);
+        box->Editor().insert(u"x"_s);
+        label.SetCaption(*box);
+        QCOMPARE(label.Caption(), words + u'x');
+        QCOMPARE(&label.Layout(), laid);
+
+        box->Editor().home(false);
+        box->Editor().insert(u"y"_s);
+        label.SetCaption(*box);
+        QCOMPARE(label.Layout().text().first(6), u"ymoko "_s);
+        label.SetCaption(u"own"_s);
+        QCOMPARE(label.Caption(), u"own"_s);
+    }
+
+    // The tag field shows the text field's text between an opening and a closing, and
+    // the window's copy is the same buffer. After the edits of each row the next call
+    // edits that buffer where it changed, or builds it anew where it cannot tell.
+    void joinedTextFollowsTheField_data()
+    {
+        QTest::addColumn<QString>("edits");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("typed at the end") << u"@4 x"_s << u"<B>"_s << u"</B>"_s << u"<B>mokox</B>"_s;
+        QTest::newRow("erased in front") << u"@1 <"_s << u"<B>"_s << u"</B>"_s << u"<B>oko</B>"_s;
+        QTest::newRow("typed, then undone") << u"@4 x u"_s << u"<B>"_s << u"</B>"_s << u"<B>moko</B>"_s;
+        QTest::newRow("replaced whole") << u"=palette"_s << u"<B>"_s << u"</B>"_s
+                                        << u"<B>palette</B>"_s;
+        QTest::newRow("emptied") << u"=_"_s << u"<B>"_s << u"</B>"_s << u"<B></B>"_s;
+        QTest::newRow("new opening and closing")
+            << u"@0 x"_s << u"<FONT size=\"3\">"_s << u"</FONT>"_s << u"<FONT size=\"3\">xmoko</FONT>"_s;
+        QTest::newRow("too many edits to tell")
+            << u"@4 x < x < x < x < x < x < x < x < x <"_s << u"<B>"_s << u"</B>"_s << u"<B>moko</B>"_s;
+    }
+    void joinedTextFollowsTheField()
+    {
+        QFETCH(QString, edits);
+        QFETCH(QString, opening);
+        QFETCH(QString, closing);
+        QFETCH(QString, tag);
+        QWidget window;
+        auto* text = new ui::TextBox(&window);
+        auto* tagField = new ui::TextBox(&window);
+        text->SetText(u"moko"_s);
+        QString joined;
+        tagField->ShowJoined(u"<B>", *text, u"</B>", joined);
+        QCOMPARE(joined, u"<B>moko</B>"_s);
+
+        ui::LineEdit& field = text->Editor();
+        for (const QString& edit : edits.split(u' ')) {
+            if (edit.startsWith(u'@'))
+                field.setCursorPosition(edit.mid(1).toInt());
+            else if (edit.startsWith(u'='))
+                field.setText(edit.mid(1).remove(u'_'));
+            else if (edit == u"<"_s)
+                field.backspace();
+            else if (edit == u"u"_s)
+                field.undo();
+            else
+                field.insert(edit);
+        }
+        tagField->ShowJoined(ui::View(opening), *text, ui::View(closing), joined);
+        QCOMPARE(joined, tag);
+        QCOMPARE(tagField->Text(), tag);
+        QCOMPARE(tagField->Text().constData(), joined.constData());
+    }
+
+    // Once the tag has room to grow, a key typed into the text edits it where it is.
+    void joinedTextIsEditedInPlace()
+    {
+        QWidget window;
+        auto* text = new ui::TextBox(&window);
+        auto* tagField = new ui::TextBox(&window);
+        text->SetText(QString(100'000, u'm'));
+        QString joined;
+        tagField->ShowJoined(u"<B>", *text, u"</B>", joined);
+        text->Editor().end(false);
+        text->Editor().insert(u"x"_s);
+        tagField->ShowJoined(u"<B>", *text, u"</B>", joined);
+        const QChar* kept = joined.constData();
+        for (const QString& key : {u"y"_s, u"z"_s}) {
+            text->Editor().insert(key);
+            tagField->ShowJoined(u"<B>", *text, u"</B>", joined);
+        }
+        QCOMPARE(joined.constData(), kept);
+        QCOMPARE(joined, u"<B>"_s + QString(100'000, u'm') + u"xyz</B>"_s);
+    }
+
+    // A hand edit of the tag field is replaced; a selection made in it, where nothing
+    // changed, stays.
+    void joinedTextReplacesHandEdits()
+    {
+        QWidget window;
+        auto* text = new ui::TextBox(&window);
+        auto* tagField = new ui::TextBox(&window);
+        text->SetText(u"moko"_s);
+        QString joined;
+        tagField->ShowJoined(u"<B>", *text, u"</B>", joined);
+        tagField->Editor().setSelection(3, 4);
+        tagField->ShowJoined(u"<B>", *text, u"</B>", joined);
+        QCOMPARE(tagField->Editor().selectedText(), u"moko"_s);
+
+        tagField->Editor().insert(u"hand"_s);
+        QCOMPARE(tagField->Text(), u"<B>hand</B>"_s);
+        QCOMPARE(joined, u"<B>moko</B>"_s);
+        tagField->ShowJoined(u"<B>", *text, u"</B>", joined);
+        QCOMPARE(tagField->Text(), u"<B>moko</B>"_s);
+        QCOMPARE(tagField->Editor().cursorPosition(), 0);
+        QVERIFY(!tagField->Editor().isUndoAvailable());
     }
 
     void timersOfOneIntervalKeepOneBeat()
