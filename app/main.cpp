@@ -1,6 +1,9 @@
 #include <QtWidgets/QApplication>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
+#include <thread>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -29,7 +32,11 @@ int main(int argc, char* argv[])
         return status;
     }
 
+    // fontconfig reads its configuration and font lists while the toolkit connects to
+    // the display; done before any font is asked for, so that Qt finds it ready.
+    std::thread fonts([] { FcInit(); });
     const auto app = ui::StartToolkit(argc, argv, commandLine.platform);
+    fonts.join();
     ui::PrepareApplication(*app);
     const ui::ClipboardKeeper keeper(*app);
 
