@@ -1,11 +1,12 @@
 """Where bench/desktop clicks, found as a screen reader finds the controls: by their
 accessible names through AT-SPI, on a private display of its own, so that no measured
 run has the accessibility buses up. It opens the menu, the FONT and the LINK window of
-the program, and the plain QLineEdit that bench_key_to_tag --floor shows, and writes one
-line for each place: its key, then the middle of the control in pixels from the top
-left of its window's client area.
+the program, and the plain QLineEdit of ref_key_floor, and writes one line for each
+place: its key, then the middle of the control in pixels from the top left of its
+window's client area; for the fields whose pixels bench/desktop watches, a line more
+with "_rect" after the key and the control's left, top, width and height.
 
-    places.py --app PROGRAM --floor BENCH_KEY_TO_TAG --work DIR --out FILE
+    places.py --app PROGRAM --floor REF_KEY_FLOOR --work DIR --out FILE
 """
 
 import sys
@@ -16,7 +17,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e")
 import atspi  # noqa: E402
 import desktop as d  # noqa: E402
 
-FLOOR = d.Kind("floor", controls={"field": d.Named("表示する文字", "text")})
+# The FONT window with its tag field, whose pixels the keys are timed to.
+FONT = d.Kind(d.FONT.caption, d.FONT.form, {**d.FONT.controls, "Text1": d.Named("作成したタグ", "text")})
+FLOOR = d.Kind("line edit", controls={"field": d.Named("表示する文字", "text")})
 
 
 def middle(window, control):
@@ -26,24 +29,29 @@ def middle(window, control):
 
 def road(desktop, args):
     places = {}
+    rects = {}
     with atspi.Accessibility(desktop):
         app = d.App(desktop, args.app)
         menu = app.wait_window(d.MENU, "menu")
         places["menu_font"] = middle(menu, "Command1")
         places["menu_link"] = middle(menu, "Command2")
         menu.click("Command1")
-        font = app.wait_window(d.FONT, "FONT")
+        font = app.wait_window(FONT, "FONT")
         places["font_txtmoji"] = middle(font, "txtmoji")
+        places["font_copy"] = middle(font, "Command1")
+        rects["font_text1"] = font.rect("Text1")
         menu.click("Command2")
         link = app.wait_window(d.LINK, "LINK")
         places["link_txtmoji"] = middle(link, "txtmoji")
         places["link_copy"] = middle(link, "Command2")
-        probe = d.App(desktop, args.floor, arguments=["--floor"])
-        places["floor_field"] = middle(probe.wait_window(FLOOR, "floor"), "field")
-    Path(args.out).write_text("".join(f"{key} {x} {y}\n" for key, (x, y) in places.items()),
-                              encoding="utf-8")
+        floor = d.App(desktop, args.floor).wait_window(FLOOR, "line edit")
+        places["floor_field"] = middle(floor, "field")
+        rects["floor_field"] = floor.rect("field")
+    lines = [f"{key} {x} {y}\n" for key, (x, y) in places.items()]
+    lines += [f"{key}_rect {' '.join(map(str, rect))}\n" for key, rect in rects.items()]
+    Path(args.out).write_text("".join(lines), encoding="utf-8")
 
 
 if __name__ == "__main__":
-    sys.exit(d.main(road, __doc__, options=[("--floor", "the built bench_key_to_tag"),
+    sys.exit(d.main(road, __doc__, options=[("--floor", "the built ref_key_floor"),
                                             ("--out", "the file for the places")]))

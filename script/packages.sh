@@ -17,13 +17,15 @@ MOKO_DESKTOP_PACKAGES=(xvfb openbox xdotool wmctrl)
 # judges the package, its manual pages included); a screen reader's view through AT-SPI
 # on private buses, a real Japanese input method; the test and benchmark frameworks;
 # an X11 clipboard manager and a headless wlroots compositor with its keyboard, for the
-# clipboard after the program's last window.
+# clipboard after the program's last window; the X extensions by which bench/desktop
+# watches what the server draws and presses keys (DAMAGE, XTEST).
 MOKO_TEST_PACKAGES=("${MOKO_DESKTOP_PACKAGES[@]}" weston xclip wl-clipboard imagemagick
     chromium python3 desktop-file-utils appstream file lintian
     dbus at-spi2-core python3-pyatspi
     fcitx5 fcitx5-mozc fcitx5-frontend-qt6 fcitx5-modules
     libgtest-dev libbenchmark-dev
-    mate-settings-daemon sway wtype)
+    mate-settings-daemon sway wtype
+    libxcb-damage0-dev libxcb-xtest0-dev)
 # What script/test-in-chroot needs to make a fresh Debian system to test in.
 MOKO_CHROOT_PACKAGES=(debootstrap)
 
