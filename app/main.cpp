@@ -3,9 +3,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
-#include <thread>
 #include <sstream>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "ui/form/application.h"
