@@ -2,9 +2,10 @@
 # and touches neither the network nor the system when nothing is.
 
 # What building the program needs, dpkg-buildflags (dpkg-dev) for Debian's hardening
-# flags included, and libxcb1-dev to ask the X display for its clipboard manager.
+# flags included, libxcb1-dev to ask the X display for its clipboard manager, and
+# fontconfig's headers to set fontconfig up while the toolkit connects.
 MOKO_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev dpkg-dev
-    libxcb1-dev)
+    libxcb1-dev libfontconfig-dev)
 # What running it needs beyond the toolkit: the Japanese face and the toolkit's own
 # Japanese texts, the toolkit's Wayland platform (without it Qt warns on every start
 # and runs through XWayland), and xdpyinfo to tell whether there is a display at all.

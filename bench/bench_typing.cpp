@@ -1,0 +1,107 @@
+// A key typed into the FONT window's txtmoji, from the key event to the end of the
+// repaints it causes (txtmoji, the preview and the tag field), with the tick between, at
+// 10 to 10,000,000 characters; and the same key into Qt's QLineEdit where it still
+// answers, its length limit lifted. The windows are open as the menu opens them (FONT
+// and LINK), the text put in as a paste puts it, the caret at its end. Offscreen; run
+// under valgrind --tool=callgrind with two iteration counts, the difference gives the
+// instructions of a key.
+
+#include <QtGui/QClipboard>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#include "bench/benchmain.h"
+#include "bench/sampletext.h"
+#include "ui/controls/textbox.h"
+#include "ui/editor/lineedit.h"
+#include "ui/form/formslot.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Windows {
+    ui::FormSlot<windows::Form2> font;
+    ui::FormSlot<windows::Form3> link;
+};
+Windows* windowsOpen = nullptr;
+
+// The FONT window's txtmoji holding `length` characters, pasted.
+ui::LineEdit& FontField(qsizetype length)
+{
+    windowsOpen->font.Show();
+    windowsOpen->link.Show();
+    auto* box = windowsOpen->font.Instance().findChild<ui::TextBox*>(u"txtmoji"_s);
+    if (!box)
+        std::abort();
+    ui::LineEdit& field = box->Editor();
+    field.clear();
+    QCoreApplication::processEvents();
+    QGuiApplication::clipboard()->setText(SampleText(length));
+    field.setFocus();
+    field.paste();
+    QGuiApplication::clipboard()->clear();
+    QCoreApplication::processEvents();
+    return field;
+}
+
+// Types a character at the end or takes it away again, so that the text keeps its
+// length within one over any number of iterations, and lets everything repaint.
+template <class Field>
+void Type(benchmark::State& state, Field& field)
+{
+    bool type = true;
+    for (auto _ : state) {
+        QTest::keyClick(&field, type ? Qt::Key_X : Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+        type = !type;
+    }
+}
+
+void KeyToTag(benchmark::State& state)
+{
+    Type(state, FontField(state.range(0)));
+}
+
+void KeyIntoQLineEdit(benchmark::State& state)
+{
+    QWidget window;
+    window.resize(300, 60);
+    auto* field = new QLineEdit(&window);
+    field->setGeometry(10, 10, 217, 22);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    field->setText(SampleText(state.range(0)));
+    window.show();
+    field->setFocus();
+    QCoreApplication::processEvents();
+    Type(state, *field);
+}
+
+BENCHMARK(KeyToTag)
+    ->Arg(10)
+    ->Arg(10'000)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeyIntoQLineEdit)->Arg(10)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    return RunWidgetBenchmarks(argc, argv, [] {
+        auto open = std::make_unique<Windows>();
+        windowsOpen = open.get();
+        return open;
+    });
+}
