@@ -2,9 +2,9 @@
 // repaints it causes (txtmoji, the preview and the tag field), with the tick between, at
 // 10 to 10,000,000 characters; and the same key into Qt's QLineEdit where it still
 // answers, its length limit lifted. The windows are open as the menu opens them (FONT
-// and LINK), the text put in as a paste puts it, the caret at its end. Offscreen; run
-// under valgrind --tool=callgrind with two iteration counts, the difference gives the
-// instructions of a key.
+// and LINK), the text put in as a paste puts it, the caret at its end. The window's
+// timer is stopped and ticked once after each key, as it ticks for a key that finds the
+// program asleep. Offscreen.
 
 #include <QtGui/QClipboard>
 #include <QtTest/QTest>
@@ -20,6 +20,7 @@
 
 #include "bench/benchmain.h"
 #include "bench/sampletext.h"
+#include "ui/controls/intervaltimer.h"
 #include "ui/controls/textbox.h"
 #include "ui/editor/lineedit.h"
 #include "ui/form/formslot.h"
@@ -36,14 +37,17 @@ struct Windows {
 };
 Windows* windowsOpen = nullptr;
 
-// The FONT window's txtmoji holding `length` characters, pasted.
-ui::LineEdit& FontField(qsizetype length)
+// The FONT window's txtmoji holding `length` characters, pasted, and the window's timer,
+// stopped.
+std::pair<ui::LineEdit&, ui::IntervalTimer&> FontField(qsizetype length)
 {
     windowsOpen->font.Show();
     windowsOpen->link.Show();
     auto* box = windowsOpen->font.Instance().findChild<ui::TextBox*>(u"txtmoji"_s);
-    if (!box)
+    auto* timer = windowsOpen->font.Instance().findChild<ui::IntervalTimer*>(u"Timer1"_s);
+    if (!box || !timer)
         std::abort();
+    timer->SetEnabled(false);
     ui::LineEdit& field = box->Editor();
     field.clear();
     QCoreApplication::processEvents();
@@ -51,18 +55,20 @@ ui::LineEdit& FontField(qsizetype length)
     field.setFocus();
     field.paste();
     QGuiApplication::clipboard()->clear();
+    emit timer->Timer();
     QCoreApplication::processEvents();
-    return field;
+    return {field, *timer};
 }
 
 // Types a character at the end or takes it away again, so that the text keeps its
 // length within one over any number of iterations, and lets everything repaint.
-template <class Field>
-void Type(benchmark::State& state, Field& field)
+template <class Field, class Tick>
+void Type(benchmark::State& state, Field& field, Tick tick)
 {
     bool type = true;
     for (auto _ : state) {
         QTest::keyClick(&field, type ? Qt::Key_X : Qt::Key_Backspace);
+        tick();
         QCoreApplication::processEvents();
         type = !type;
     }
@@ -70,7 +76,8 @@ void Type(benchmark::State& state, Field& field)
 
 void KeyToTag(benchmark::State& state)
 {
-    Type(state, FontField(state.range(0)));
+    auto [field, timer] = FontField(state.range(0));
+    Type(state, field, [&timer] { emit timer.Timer(); });
 }
 
 void KeyIntoQLineEdit(benchmark::State& state)
@@ -84,7 +91,7 @@ void KeyIntoQLineEdit(benchmark::State& state)
     window.show();
     field->setFocus();
     QCoreApplication::processEvents();
-    Type(state, *field);
+    Type(state, *field, [] {});
 }
 
 BENCHMARK(KeyToTag)
