@@ -1,6 +1,7 @@
 #include <QtWidgets/QApplication>
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <sstream>
@@ -19,6 +20,9 @@
 
 int main(int argc, char* argv[])
 {
+    // One malloc arena for all threads: the helper thread below and Qt's own would each
+    // get one of their own, about 120 KiB of a start-up that otherwise takes 29 MiB.
+    mallopt(M_ARENA_MAX, 1);
     const ui::CommandLine commandLine =
         ui::ParseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
     if (commandLine.action != ui::CommandLine::Action::Run) {
