@@ -291,6 +291,7 @@ private slots:
     {
         field->setText(QString(100000, u'x'));
         field->end(false);
+        field->repaint();  // the line scrolls to the caret as it paints
         QAccessibleTextInterface* face = TextOf(field);
         QVERIFY(face->characterRect(0).isEmpty());
         const QPoint left = field->mapToGlobal(QPoint(field->cursorRect().x() - 20, 10));
