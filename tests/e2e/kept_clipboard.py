@@ -27,6 +27,7 @@ import ctypes
 import glob
 import json
 import os
+import shutil
 import pwd
 import subprocess
 import sys
@@ -165,7 +166,12 @@ def selection_owner(display, selection):
 def start_clipboard_manager(desktop):
     """mate-settings-daemon with its clipboard plugin alone, on a session bus of its own;
     returns once it owns the CLIPBOARD_MANAGER selection."""
-    d.require_tools("mate-settings-daemon", "dbus-daemon", packages=TOOLS)
+    # Debian 12 installs the daemon in /usr/bin, Debian 13 in /usr/libexec.
+    daemon = shutil.which("mate-settings-daemon") or shutil.which(
+        "mate-settings-daemon", path="/usr/libexec")
+    if daemon is None:
+        d.require_tools("mate-settings-daemon", packages=TOOLS)
+    d.require_tools("dbus-daemon", packages=TOOLS)
     read_end, write_end = os.pipe()
     with open(desktop.work_dir / "session-bus.log", "wb") as log:
         try:
@@ -187,7 +193,7 @@ def start_clipboard_manager(desktop):
     env = dict(desktop.env, DBUS_SESSION_BUS_ADDRESS=bus, GSETTINGS_BACKEND="keyfile",
                NO_AT_BRIDGE="1")
     with open(desktop.work_dir / "mate-settings-daemon.log", "wb") as log:
-        manager = desktop.start("mate-settings-daemon", ["mate-settings-daemon"], env=env,
+        manager = desktop.start("mate-settings-daemon", [daemon], env=env,
                                 stdout=log, stderr=log)
 
     def owns():
@@ -320,9 +326,11 @@ def weston_road(desktop, args):
 
 # Wayland: sway, headless
 
+# sway tells what it runs where its control socket is (sway 1.10 puts it where it likes,
+# whatever SWAYSOCK it was started with); the file is written whole, then named.
 SWAY_CONFIG = """\
 xwayland disable
-exec touch {ready}
+exec sh -c 'printf %s "$SWAYSOCK" > {ready}.part && mv {ready}.part {ready}'
 """
 # sway refuses to run as root; as any other user it runs as that user.
 SWAY_USER = 65534 if os.geteuid() == 0 else None
@@ -364,6 +372,7 @@ class Sway:
             return self.ready.exists()
 
         d.poll("sway to run its configuration's exec", started, timeout=20)
+        self.socket = Path(self.ready.read_text(encoding="utf-8"))
         sockets = [path for path in self.runtime.glob("wayland-*") if path.is_socket()]
         d.check("sway's Wayland socket", len(sockets) == 1, str(sockets))
         client_runtime = Path(tempfile.mkdtemp(prefix="client-runtime-", dir=desktop.work_dir))
