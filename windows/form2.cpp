@@ -165,14 +165,14 @@ void Form2::BuildControls()
     connect(Command1, &ui::CommandButton::Click, this, &Form2::Command1Click);
 
     // Whatever the tick reads announces its changes; so does the tag field, whose hand
-    // edits the next tick replaces.
+    // edits the next tick replaces. The tick's own writes are no edits.
     for (ui::OptionButton* option : sizeOptions_)
         connect(option, &ui::OptionButton::toggled, this, &Form2::NoteChange);
     for (ui::OptionButton* option : colorOptions_)
         connect(option, &ui::OptionButton::toggled, this, &Form2::NoteChange);
     connect(Shape6, &ui::Shape::FillColorChanged, this, &Form2::NoteChange);
     for (ui::TextBox* field : {txtmoji, Text2, Text1})
-        connect(field, &ui::TextBox::Change, this, &Form2::NoteChange);
+        connect(field, &ui::TextBox::Edited, this, &Form2::NoteChange);
     changed_ = true;  // the window has just been loaded
     Timer1->SetEnabled(true);
 }
@@ -188,6 +188,7 @@ void Form2::Timer1Timer()
     // Nothing the tick reads has changed: it would write what the controls show.
     if (!changed_)
         return Timer1->Rest();
+    changed_ = false;
     for (std::size_t i = 0; i < sizeOptions_.size(); ++i) {
         if (sizeOptions_[i]->Value()) {
             const core::SizeRow& row = core::SizeChoice[i];
@@ -208,8 +209,6 @@ void Form2::Timer1Timer()
         core::BuildFontTag(ui::View(text), lngSize, strColor, ui::View(Text2->Text())));
     Label7->SetCaption(text);
     Text1->ShowText(strTag);
-    // The tag field has just announced the tick's own write.
-    changed_ = false;
 }
 
 void Form2::Label9DblClick()

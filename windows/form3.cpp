@@ -95,7 +95,7 @@ void Form3::BuildControls()
     // The fields the tick reads announce their changes; so does the tag field, whose
     // hand edits the next tick replaces.
     for (ui::TextBox* field : {txtmoji, Text1, Text3})
-        connect(field, &ui::TextBox::Change, this, &Form3::NoteChange);
+        connect(field, &ui::TextBox::Edited, this, &Form3::NoteChange);
     changed_ = true;  // the window has just been loaded
     Timer1->SetEnabled(true);
 }
@@ -116,12 +116,11 @@ void Form3::Timer1Timer()
     // Nothing the tick reads has changed: it would write what the controls show.
     if (!changed_)
         return Timer1->Rest();
+    changed_ = false;
     Label5->SetCaption(txtmoji->Text());
     strTag = ui::ToQString(core::BuildLinkTag(ui::View(txtmoji->Text()), ui::View(Text1->Text()),
                                               ui::View(strQuote)));
     Text3->ShowText(strTag);
-    // The tag field has just announced the tick's own write.
-    changed_ = false;
 }
 
 void Form3::Command2Click()

@@ -9,7 +9,7 @@ TextBox::TextBox(QWidget* parent) : editor_(new LineEdit(parent))
 {
     setParent(editor_);
     new TextAnnouncer(editor_);
-    connect(&editor_->model(), &EditModel::textChanged, this, &TextBox::Change);
+    connect(&editor_->model(), &EditModel::textEdited, this, &TextBox::Edited);
 }
 
 TextBox::~TextBox() = default;

@@ -42,8 +42,9 @@ public:
     LineEdit& Editor() const { return *editor_; }
 
 Q_SIGNALS:
-    // The text has changed, by the user's hand or by a write.
-    void Change();
+    // The user has edited the text (typed, deleted, pasted, undone...); the program's
+    // own writes (SetText, ShowText) are no edit.
+    void Edited();
 
 private:
     // Only the editor deletes its text box.

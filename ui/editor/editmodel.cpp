@@ -269,6 +269,7 @@ void EditModel::Swap(const std::vector<TextEdit>& edits, bool undone, Caret care
         if (&edit == (undone ? &edits.front() : &edits.back()))
             caret_ = undone ? caret : Within(caret);
         emit textChanged(edit.position, out, in);
+        emit textEdited(edit.position, out, in);
     };
     if (undone)
         std::for_each(edits.rbegin(), edits.rend(), apply);
@@ -428,6 +429,7 @@ void EditModel::Replace(int from, int to, const QString& with, UndoHistory::Kind
     caret_ = {after, after};
     history_.Record(edit, kind, undoneTo, caret_, Landing(from, to, with, kind, undoneTo));
     emit textChanged(from, edit.removed, with);
+    emit textEdited(from, edit.removed, with);
     AnnounceCaret(before);
 }
 

@@ -132,7 +132,9 @@ private slots:
         testing_support::Type(txtmoji(), u"Hello もこ"_s);
         QTRY_COMPARE(preview()->Caption(), u"Hello もこ"_s);
         QCOMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"black\">Hello もこ</FONT>"_s);
-        txtmoji()->clear();
+        // Emptied as a user does: all of it selected, then deleted.
+        txtmoji()->selectAll();
+        QTest::keyClick(txtmoji(), Qt::Key_Delete);
         QTRY_COMPARE(preview()->Caption(), QString());
         QCOMPARE(tagField()->text(), kEmptyBlackTag);
     }
