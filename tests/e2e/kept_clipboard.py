@@ -326,8 +326,8 @@ def weston_road(desktop, args):
 
 # Wayland: sway, headless
 
-# sway tells what it runs where its control socket is (sway 1.10 puts it where it likes,
-# whatever SWAYSOCK it was started with); the file is written whole, then named.
+# sway makes its control socket in its runtime folder, named as it likes, and tells what
+# it runs where: the file is written whole, then named.
 SWAY_CONFIG = """\
 xwayland disable
 exec sh -c 'printf %s "$SWAYSOCK" > {ready}.part && mv {ready}.part {ready}'
@@ -353,13 +353,12 @@ class Sway:
                 os.chown(folder, SWAY_USER, pwd.getpwuid(SWAY_USER).pw_gid)
         # What sway makes goes where its user may write.
         self.ready = self.runtime / "ready"
-        self.socket = self.runtime / "ipc.sock"
         config = shared / "sway.config"
         config.write_text(SWAY_CONFIG.format(ready=self.ready), encoding="utf-8")
         env = {key: value for key, value in desktop.env.items() if key != "DISPLAY"}
         env.update(HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
                    XDG_CACHE_HOME=str(home / ".cache"), XDG_RUNTIME_DIR=str(self.runtime),
-                   SWAYSOCK=str(self.socket), WLR_BACKENDS="headless", WLR_RENDERER="pixman",
+                   WLR_BACKENDS="headless", WLR_RENDERER="pixman",
                    WLR_LIBINPUT_NO_DEVICES="1")
         with open(desktop.work_dir / "sway.log", "wb") as log:
             self.process = desktop.start("sway", ["sway", "--config", str(config)], env=env,
