@@ -1,8 +1,9 @@
 #pragma once
 
 // The FONT window's design: its caption and client size, each control's name, rectangle
-// in twips and tab index, front to back, and its option buttons, each at the place of
-// the row of core::SizeChoice or core::ColorChoice that it stands for.
+// in twips and tab index, front to back, its option buttons, each at the place of the row
+// of core::SizeChoice or core::ColorChoice that it stands for, and how a screen reader
+// reads the window.
 
 #include <array>
 #include <cstddef>
@@ -100,6 +101,44 @@ static_assert([] {
             return false;
     return true;
 }(), "a size button shows its row's caption");
+
+// The names of the buttons of a table of option buttons, in its order.
+template <std::size_t N>
+constexpr std::array<std::u16string_view, N> OptionNames(const std::array<OptionDesign, N>& options)
+{
+    std::array<std::u16string_view, N> names{};
+    for (std::size_t i = 0; i < N; ++i)
+        names[i] = options[i].control.name;
+    return names;
+}
+inline constexpr auto kSizeOptionNames = OptionNames(kSizeOptions);
+inline constexpr auto kColorOptionNames = OptionNames(kColorOptions);
+
+// What a screen reader calls each control a person meets beside the option buttons (their
+// rows name them), which buttons it hears as a group, and which label names which. The
+// custom swatch takes the focus in its tab place and opens the chooser from the keyboard
+// too.
+inline constexpr std::array<ui::SpokenDesign, 5> kSpoken{{
+    {u"Text1", u"作成したタグ"},
+    {u"Picture1", u"完成予想"},
+    {u"Label7", u"完成予想"},
+    {u"txtmoji", u"表示する文字"},
+    {u"Label9", u"その他の色", u"スペースキーかエンターキー、またはダブルクリックで色を選びます"},
+}};
+inline constexpr std::array<ui::OptionGroupDesign, 2> kGroups{{
+    {u"大きさ", kSizeOptionNames},
+    {u"色", kColorOptionNames},
+}};
+inline constexpr std::array<ui::LabelDesign, 5> kLabels{{
+    {u"Label3", u"txtmoji"},
+    {u"Label4", u"大きさ"},
+    {u"Label5", u"色"},
+    {u"Label8", u"Picture1"},
+    {u"Label10", u"Text1"},
+}};
+inline constexpr ui::ReadingDesign kReading{kSpoken, kGroups, kLabels};
+// What a screen reader hears when the copy button has put the tag on the clipboard.
+inline constexpr std::u16string_view kCopied = u"タグをコピーしました";
 
 // The controls on the client area but the option buttons and the lines, the lines, and
 // the preview frame's.

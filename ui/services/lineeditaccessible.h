@@ -16,7 +16,7 @@ namespace ui {
 
 class LineEdit;
 
-class LineEditAccessible final : public QAccessibleWidget,
+class LineEditAccessible : public QAccessibleWidget,
                                  public QAccessibleTextInterface,
                                  public QAccessibleEditableTextInterface {
 public:

@@ -47,20 +47,24 @@ namespace {
 // window.
 class TeeClipboard final : public ui::Clipboard {
 public:
-    void SetText(const QString& text) override
+    bool SetText(const QString& text) override
     {
         handed << text;
-        ui::SystemClipboard::Instance().SetText(text);
+        return ui::SystemClipboard::Instance().SetText(text);
     }
     QStringList handed;
 };
 
 // A clipboard that cannot be written. Qt's X11 clipboard behaves so when the X server
-// ignores its claim on the selection: it drops the text, reports nothing to the caller
-// and leaves the clipboard with whatever it held.
+// ignores its claim on the selection: it drops the text and leaves the clipboard with
+// whatever it held, which the program's clipboard then finds.
 class RefusingClipboard final : public ui::Clipboard {
 public:
-    void SetText(const QString& text) override { refused << text; }
+    bool SetText(const QString& text) override
+    {
+        refused << text;
+        return false;
+    }
     QStringList refused;
 };
 
