@@ -28,14 +28,17 @@ namespace design = form2_design;
 namespace {
 
 // What a screen reader reads in the preview frame: the text, and the size and the colour
-// it shows in, as their buttons are called, those it has been given since the window
-// opened.
+// it shows in, as the buttons that gave them are heard (「大きさ 3」, 「赤」), of those it
+// has been given since the window opened.
 QString PreviewReading(const QString& text, std::u16string_view size, std::u16string_view color)
 {
     QStringList parts;
-    for (const QString& part : {text, ui::ToQString(size), ui::ToQString(color)})
-        if (!part.isEmpty())
-            parts << part;
+    if (!text.isEmpty())
+        parts << text;
+    if (!size.empty())
+        parts << ui::ToQString(design::kSizeGroup) + u' ' + ui::ToQString(size);
+    if (!color.empty())
+        parts << ui::ToQString(color);
     return parts.join(u"、"_s);
 }
 
@@ -56,7 +59,8 @@ void Form2::AddOption(ui::OptionButton*& member, const design::OptionDesign& opt
     Add(member, Client(), option.control);
     member->SetCaption(ui::ToQString(option.caption));
     member->SetFont({9});
-    member->setAccessibleName(ui::ToQString(option.spokenName));
+    if (!option.spokenName.empty())
+        member->setAccessibleName(ui::ToQString(option.spokenName));
     member->SetValue(option.marked);
 }
 
@@ -210,7 +214,7 @@ void Form2::Timer1Timer()
             const core::SizeRow& row = core::SizeChoice[i];
             Label7->SetFontSize(row.previewPoints);
             lngSize = row.sizeNumber;
-            previewSize_ = design::kSizeOptions[i].spokenName;
+            previewSize_ = design::kSizeOptions[i].caption;
         }
     }
     for (std::size_t i = 0; i < colorOptions_.size(); ++i) {

@@ -93,7 +93,7 @@ private:
 
     // Whether anything the tick reads has changed since the last tick ran.
     bool changed_ = false;
-    // How the preview's size and colour are called, of the rows the preview was last
+    // The caption of the size and the spoken name of the colour that the preview was last
     // given since the window opened: what a screen reader reads of the preview.
     std::u16string_view previewSize_;
     std::u16string_view previewColor_;

@@ -41,7 +41,8 @@ inline constexpr ui::ControlDesign Shape1{u"Shape1", {1680, 1200, 375, 255}};
 inline constexpr ui::ControlDesign Shape6{u"Shape6", {3480, 1560, 375, 255}};
 
 // An option button. The colour buttons show no caption, being no wider than their mark,
-// so a screen reader says the colour instead.
+// so a screen reader says the colour instead; a size button reads its caption, in the
+// group 大きさ.
 struct OptionDesign {
     ui::ControlDesign control;
     std::u16string_view caption;
@@ -52,11 +53,11 @@ struct OptionDesign {
 // In the order of the core's tables, which the tick reads them in: the button at each
 // place stands for the row at the same place of its choice.
 inline constexpr std::array<OptionDesign, core::SizeChoice.size()> kSizeOptions{{
-    {{u"Option1", {1320, 840, 495, 255}, 5}, u"1", u"大きさ 1", false},
-    {{u"Option2", {1800, 840, 495, 255}, 6}, u"2", u"大きさ 2", false},
-    {{u"Option3", {2280, 840, 495, 255}, 7}, u"3", u"大きさ 3", false},
-    {{u"Option4", {2760, 840, 495, 255}, 8}, u"4", u"大きさ 4", false},
-    {{u"Option5", {3240, 840, 615, 255}, 9}, u"5", u"大きさ 5", false},
+    {{u"Option1", {1320, 840, 495, 255}, 5}, u"1", {}, false},
+    {{u"Option2", {1800, 840, 495, 255}, 6}, u"2", {}, false},
+    {{u"Option3", {2280, 840, 495, 255}, 7}, u"3", {}, false},
+    {{u"Option4", {2760, 840, 495, 255}, 8}, u"4", {}, false},
+    {{u"Option5", {3240, 840, 615, 255}, 9}, u"5", {}, false},
 }};
 inline constexpr std::array<OptionDesign, core::ColorChoice.size()> kColorOptions{{
     {{u"Option7", {1320, 1200, 255, 255}, 11}, u"Option7", u"青", false},
@@ -125,14 +126,16 @@ inline constexpr std::array<ui::SpokenDesign, 5> kSpoken{{
     {u"txtmoji", u"表示する文字"},
     {u"Label9", u"その他の色", u"スペースキーかエンターキー、またはダブルクリックで色を選びます"},
 }};
+inline constexpr std::u16string_view kSizeGroup = u"大きさ";
+inline constexpr std::u16string_view kColorGroup = u"色";
 inline constexpr std::array<ui::OptionGroupDesign, 2> kGroups{{
-    {u"大きさ", kSizeOptionNames},
-    {u"色", kColorOptionNames},
+    {kSizeGroup, kSizeOptionNames},
+    {kColorGroup, kColorOptionNames},
 }};
 inline constexpr std::array<ui::LabelDesign, 5> kLabels{{
     {u"Label3", u"txtmoji"},
-    {u"Label4", u"大きさ"},
-    {u"Label5", u"色"},
+    {u"Label4", kSizeGroup},
+    {u"Label5", kColorGroup},
     {u"Label8", u"Picture1"},
     {u"Label10", u"Text1"},
 }};
