@@ -97,6 +97,19 @@ public:
     }
 };
 
+// A picture frame: a panel, which a screen reader enters, named by the label above it.
+class PictureAccessible final : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(PictureBox* picture) : QAccessibleWidget(picture, QAccessible::Grouping)
+    {
+    }
+
+    Relations relations(QAccessible::Relation match) const override
+    {
+        return QAccessibleWidget::relations(match) + LabelledBy(widget(), match);
+    }
+};
+
 // An option button, read as Qt reads a radio button, inside its group if it has one.
 class OptionAccessible final : public QAccessibleWidget {
 public:
@@ -267,7 +280,7 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object)
     if (auto* area = qobject_cast<ClientArea*>(object))
         return new ClientAccessible(area);
     if (auto* picture = qobject_cast<PictureBox*>(object))
-        return new QAccessibleWidget(picture, QAccessible::Grouping);
+        return new PictureAccessible(picture);
     if (auto* notice = qobject_cast<Notice*>(object))
         return new QAccessibleWidget(notice, QAccessible::Notification);
     return nullptr;

@@ -29,6 +29,7 @@
 #include "ui/controls/commandbutton.h"
 #include "ui/controls/intervaltimer.h"
 #include "ui/controls/label.h"
+#include "ui/controls/notice.h"
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/shape.h"
 #include "ui/controls/textbox.h"
@@ -550,7 +551,8 @@ private slots:
     }
 
     // The copy button when the clipboard cannot be written: the window hands its tag over
-    // once per press, shows nothing, changes nothing, and goes on working.
+    // once per press, shows nothing, tells a screen reader nothing, changes nothing, and
+    // goes on working.
     void copyToClipboardThatRefusesChangesNothing_data() { BothWindows(); }
     void copyToClipboardThatRefusesChangesNothing()
     {
@@ -605,6 +607,11 @@ private slots:
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"held by another program"_s);
+        // Nor is a screen reader told of a copy.
+        auto* notice = form->findChild<ui::Notice*>();
+        QVERIFY(notice);
+        QVERIFY(!notice->isVisible());
+        QVERIFY(notice->accessibleName().isEmpty());
 
         // The window goes on following the text.
         QTest::mouseClick(txtmoji, Qt::LeftButton, {}, txtmoji->rect().center());
