@@ -120,10 +120,9 @@ class Player:
         began = self.reader.now()
         self.act(scenario.action)
         until = re.compile(scenario.until)
-        if scenario.beyond_stock and self.stock:
-            # What the stock windows say is the reader's key echo, and an announcement
-            # where their Qt makes one (6.8 on).
-            until = re.compile(r"^space\s*$|" + scenario.until)
+        if scenario.beyond_stock and self.stock and not self.announces():
+            # Stock widgets have no word for it before Qt 6.8: Orca echoes the key alone.
+            until = re.compile(r"^space\s*$")
         after = self.reader.wait_heard(f"{scenario.until!r} ({scenario.name})",
                                        lambda texts: any(until.search(t) for t in texts), since)
         heard = self.reader.heard(since, after)
@@ -140,6 +139,11 @@ class Player:
                                 f"{'stock windows' if self.stock else 'program'}; it said "
                                 f"{[u.text for u in heard]}")
         return [u.text for u in heard]
+
+    def announces(self):
+        """Whether the program's Qt makes accessible announcements (6.8 on)."""
+        version = self.reader.a11y.application(self.app.process.pid).get_toolkit_version()
+        return tuple(int(part) for part in version.split(".")[:2]) >= (6, 8)
 
     def act(self, action):
         kind = action[0]
