@@ -55,8 +55,8 @@ sys.exit(launcher["main"]())
 
 # "HH:MM:SS.ffffff - SPEECH OUTPUT: 'text'" and the voice, as Orca 43 and 48 write it.
 SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d{6}) - SPEECH OUTPUT: '(.*?)'\s*(?:[\[{].*|ACSS.*|voice=.*)?$")
-# The line with which Orca ends its work on one event or key.
-DONE = re.compile(r"^\^{5} PROCESS ")
+# The line with which Orca ends its work on one event or key (43: PROCESS, 48: FINISHED).
+DONE = re.compile(r"^\^{5} (PROCESS|FINISHED) ")
 # Orca is up: its registry (43) or its main loop (48) starts.
 STARTED = ("ORCA: Starting registry", "ORCA: Starting Atspi main event loop")
 
@@ -91,7 +91,8 @@ def _seconds(stamp):
 class Session:
     """Orca on a desktop's private buses, started as the session's account."""
 
-    def __init__(self, desktop, options=("mouse-review", "position-speaking")):
+    # Orca says a radio button's place in its group only with "Speak child position" on.
+    def __init__(self, desktop, options=("position-speaking",)):
         self.desktop = desktop
         self.options = options
         self.user = None
@@ -200,7 +201,9 @@ class Session:
         """How many events Orca received between two marks whose record begins with what
         ("object:property-change:accessible-name for ", ...)."""
         pattern = f"EVENT MANAGER: {what}"
-        return sum(1 for line in self.lines()[since:until] if pattern in line)
+        # Orca 48 writes a second record of each event with its priority.
+        return sum(1 for line in self.lines()[since:until]
+                   if pattern in line and "has priority level" not in line)
 
     def wait_heard(self, what, done, since, timeout=15):
         """Waits until done(texts heard since the mark) holds and Orca has finished the

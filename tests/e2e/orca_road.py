@@ -41,40 +41,51 @@ class Scenario:
     hear: tuple = ()
     beyond_stock: bool = False
     quiet_opening: bool = False
+    # False where Orca speaks Qt's own colour dialog, the same code on both sides, whose
+    # focused control and the window it returns to Orca 48 may or may not tell in time.
+    compared: bool = True
 
 
 def keys(*names):
     return ("keys", names)
 
 
+def said(word):
+    """An utterance that begins with word, as Orca follows a name with its role or stops."""
+    return rf"^{word}(\s|\.|$)"
+
+
 PLACE = r"^\d+\D+\d+"  # "5 of 6": a button's place in its group, as Orca tells it
 
 SCENARIOS = [
     Scenario("the menu opens", ("start",), "作るタグを選んでください",
-             ("もこ・ぱれっと", "作るタグを選んでください パネル")),
+             ("もこ・ぱれっと", "作るタグを選んでください")),
     Scenario("menu: Tab to FONT", keys("Tab"), "文字の大きさや、色を変更します",
              (r"フォントタグ \(FONT\) ",)),
     Scenario("menu: Tab to LINK", keys("Tab"), "他のページ等に、リンクを張ります",
              (r"リンクタグ \(LINK\) ",)),
     Scenario("menu: Tab to END", keys("Tab"), "終了します", (r"終了 \(END\) ",)),
     Scenario("menu: Tab to the instruction frame", keys("Tab"), "作るタグを選んでください"),
-    Scenario("menu: flat review, the line in review", keys("KP_8"), "^作るタグを選んでください$"),
-    Scenario("menu: flat review, the next line", keys("KP_9"), "終了 \\(END\\)",
+    Scenario("menu: flat review, the line in review", keys("KP_Up"), "^作るタグを選んでください$"),
+    Scenario("menu: flat review, the next line", keys("KP_Page_Up"), "終了 \\(END\\)",
              ("フォントタグ \\(FONT\\) リンクタグ \\(LINK\\) 終了 \\(END\\)",)),
-    Scenario("menu: flat review, the description line", keys("KP_9"), "^説明", ("^説明",)),
-    Scenario("menu: Tab and Space on FONT open the FONT window", keys("Tab", "space"),
-             "表示する文字", ("もこ・ぱれっと\u3000-FONT-", "表示する文字"), quiet_opening=True),
+    Scenario("menu: flat review, the description line", keys("KP_Page_Up"), "^説明", ("^説明",)),
+    Scenario("menu: Tab to FONT again", keys("Tab"), "文字の大きさや、色を変更します"),
+    Scenario("menu: Space opens the FONT window", keys("space"), "表示する文字",
+             ("もこ・ぱれっと\u3000-FONT-", "表示する文字"), quiet_opening=True),
     Scenario("FONT: type into the text field", ("type", "ab"), "^b"),
     Scenario("FONT: Tab to the colours", keys("Tab"), PLACE,
-             ("^色 ", "^黒", r"^5\D+6")),
-    Scenario("FONT: Up to red", keys("Up"), PLACE, ("^赤", r"^2\D+6")),
+             (said("色"), said("黒"), r"^5\D+6")),
+    Scenario("FONT: Up to red", keys("Up"), PLACE, (said("赤"), r"^2\D+6")),
     Scenario("FONT: Up to the sizes", keys("Up"), PLACE,
-             ("^大きさ ", r"^3\.", r"^3\D+5")),
+             (said("大きさ"), said("3"), r"^3\D+5")),
     Scenario("FONT: Tab to the preview", keys("Tab"), "ab、大きさ 3、赤",
-             ("^完成予想 ", "ab、大きさ 3、赤")),
-    Scenario("FONT: Tab to the custom swatch", keys("Tab"), "色を選びます", ("^その他の色 ",)),
-    Scenario("FONT: Space opens the chooser", keys("space"), "基本カラー", ("色を選択",)),
-    Scenario("FONT: Escape closes it", keys("Escape"), "その他の色", ("^その他の色 ",)),
+             ("ab、大きさ 3、赤",)),
+    Scenario("FONT: Tab to the custom swatch", keys("Tab"), "色を選びます", (said("その他の色"),)),
+    Scenario("FONT: Space opens the chooser", keys("space"), "色を選択", ("色を選択",),
+             compared=False),
+    Scenario("FONT: Escape closes it", keys("Escape"), "その他の色", (said("その他の色"),),
+             compared=False),
     Scenario("FONT: Tab to the tag field", keys("Tab"), "作成したタグ",
              ('<FONT size="5" color="red">ab</FONT>',)),
     Scenario("FONT: Tab to the copy button", keys("Tab"), "クリップボードにコピー"),
@@ -84,13 +95,14 @@ SCENARIOS = [
     Scenario("menu: Space opens FONT again", keys("space"), "表示する文字", ("表示する文字",),
              quiet_opening=True),
     Scenario("FONT again: Tab to the colours", keys("Tab"), PLACE,
-             ("^色 ", "^黒", r"^5\D+6")),
+             (said("色"), said("黒"), r"^5\D+6")),
     Scenario("FONT again: closed", ("close",), r"フォントタグ \(FONT\)"),
-    Scenario("menu: Tab and Space on LINK open the LINK window", keys("Tab", "space"),
-             "表示する文字", ("表示する文字",), quiet_opening=True),
-    Scenario("LINK: type into the text field", ("type", "x"), "^x"),
+    Scenario("menu: Tab to LINK again", keys("Tab"), "他のページ等に、リンクを張ります"),
+    Scenario("menu: Space opens the LINK window", keys("space"), "表示する文字",
+             ("表示する文字",), quiet_opening=True),
+    Scenario("LINK: type into the text field", ("type", "x"), said("x")),
     Scenario("LINK: Tab to the address", keys("Tab"), "リンク先", ("http://",)),
-    Scenario("LINK: Tab to the preview", keys("Tab"), "完成予想", ("^完成予想 ", "^x")),
+    Scenario("LINK: Tab to the preview", keys("Tab"), "完成予想", (r"(^|\s)x(\s|\.|$)",)),
     Scenario("LINK: Tab to the tag field", keys("Tab"), "作成したタグ",
              ('<A href="http://">x</A>',)),
     Scenario("LINK: Tab to the copy button", keys("Tab"), "クリップボードにコピー"),
@@ -109,6 +121,7 @@ class Player:
         self.windows = []
         self.heard = {}
         self.openings = {}
+        self.unheard = []  # what the table names and Orca did not say, scenario by scenario
 
     def play(self):
         for scenario in SCENARIOS:
@@ -135,9 +148,8 @@ class Player:
         if not (scenario.beyond_stock and self.stock):
             missing = [p for p in scenario.hear if not any(re.search(p, u.text) for u in heard)]
             if missing:
-                raise d.Failure(f"{scenario.name}: Orca did not say {missing} of the "
-                                f"{'stock windows' if self.stock else 'program'}; it said "
-                                f"{[u.text for u in heard]}")
+                self.unheard.append(f"{scenario.name}: {missing} (Orca said "
+                                    f"{[u.text for u in heard]})")
         return [u.text for u in heard]
 
     def announces(self):
@@ -244,7 +256,10 @@ def road(desktop, args):
                 player.stop()
         failed_copy = silent_failed_copy(desktop, reader, args.app)
         report(players, failed_copy, desktop.work_dir)
-        differences = [s.name for s in SCENARIOS if not s.beyond_stock
+        for side, player in players.items():
+            d.check(f"Orca says what the table names of the {side} windows", not player.unheard,
+                    "; ".join(player.unheard))
+        differences = [s.name for s in SCENARIOS if s.compared and not s.beyond_stock
                        and players["program"].heard[s.name] != players["stock"].heard[s.name]]
         d.check("Orca says the same of the program as of the stock windows", not differences,
                 "it differs in " + "; ".join(

@@ -352,12 +352,16 @@ public:
     }
 
 private:
-    // A window that is not open is put back as it opens, before it shows.
+    // A window that is not open is put back as it first opened, before it shows, and as
+    // silently as a window made anew would be: with no event of its controls changing.
     template <class Window>
     static void Open(Window* window)
     {
-        if (window->isHidden())
+        if (window->isHidden()) {
+            const auto previous = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
             window->Reset();
+            QAccessible::installUpdateHandler(previous);
+        }
         window->show();
         window->raise();
         window->activateWindow();

@@ -21,6 +21,8 @@ namespace ui {
 Form::Form(const FormDesign& design, const ReadingDesign& reading)
     : clientSize_(TwipsToPixels(design.width), TwipsToPixels(design.height)), reading_(reading)
 {
+    // Made at its first Show: a screen reader hears nothing of it before it shows.
+    const AccessibilityHold hold;
     setWindowTitle(ToQString(design.caption));
     resize(clientSize_);
 }
