@@ -97,13 +97,13 @@ void Form::ApplyReading()
         made->setObjectName(ToQString(group.name));
     }
     for (const LabelDesign& label : reading_.labels) {
-        auto* made = client_->findChild<Label*>(ToQString(label.label));
+        auto* caption = client_->findChild<Label*>(ToQString(label.label));
         QObject* buddy = client_->findChild<QObject*>(ToQString(label.control));
         // A text box shares its name with its editor, which is what a screen reader reads.
         if (QWidget* widget = control(label.control))
             buddy = widget;
-        Q_ASSERT_X(made && buddy, "Form::ApplyReading", "a label for a control the window lacks");
-        made->SetBuddy(buddy);
+        Q_ASSERT_X(caption && buddy, "Form::ApplyReading", "a label for a control the window lacks");
+        caption->SetBuddy(buddy);
     }
 }
 
