@@ -55,8 +55,9 @@ sys.exit(launcher["main"]())
 
 # "HH:MM:SS.ffffff - SPEECH OUTPUT: 'text'" and the voice, as Orca 43 and 48 write it.
 SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d{6}) - SPEECH OUTPUT: '(.*?)'\s*(?:[\[{].*|ACSS.*|voice=.*)?$")
-# The line with which Orca ends its work on one event or key (43: PROCESS, 48: FINISHED).
-DONE = re.compile(r"^\^{5} (PROCESS|FINISHED) ")
+# The line with which Orca ends its work on one event or key (43: PROCESS, or CONSUME
+# for a key it took as a command; 48: FINISHED).
+DONE = re.compile(r"^\^{5} (PROCESS|CONSUME|FINISHED) ")
 # Orca is up: its registry (43) or its main loop (48) starts.
 STARTED = ("ORCA: Starting registry", "ORCA: Starting Atspi main event loop")
 
