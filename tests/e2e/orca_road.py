@@ -7,7 +7,8 @@ walks the menu (by focus and by Orca's flat review, which reads what the window 
 by line), each window, each field, the option groups, the tag field, the copy and the
 chooser; each scenario ends when Orca has said its last expected words and finished
 that work. Orca must say the same of the program as of the stock windows, scenario by
-scenario, word for word, and the words the table names; where the program goes beyond the
+scenario, word for word (its echo of the keys aside, which Orca 48 may speak before or
+after what the key brought about), and the words the table names; where the program goes beyond the
 stock widgets (it says that the tag was copied, which stock Qt can say only from Qt 6.8),
 the table says so. Opening a window must bring Orca no name changes of controls being
 built. Last, a copy that does not reach the clipboard (the program on a Wayland
@@ -48,6 +49,24 @@ class Scenario:
 
 def keys(*names):
     return ("keys", names)
+
+
+# What Orca says of a selection the focus leaves behind in a field, which Orca 48 tells
+# or not depending on when its threads see the field lose it.
+LEFT_SELECTION = {"Text unselected.", "Selection deleted."}
+
+
+def answer(scenario, texts):
+    """What Orca said in answer to the scenario's action, without its echo of the keys
+    pressed, which Orca 48 may speak before or after what the key brought about, and
+    without what it says of the selection left behind."""
+    texts = [t.strip() for t in texts if t.strip() not in LEFT_SELECTION]
+    if scenario.action[0] == "keys":
+        for key in scenario.action[1]:
+            echo = next((i for i, t in enumerate(texts) if t.lower() == key.lower()), None)
+            if echo is not None:
+                del texts[echo]
+    return texts
 
 
 def said(word):
@@ -232,8 +251,9 @@ def report(players, failed_copy, work):
               "failed copy": failed_copy}
     (work / "utterances.json").write_text(json.dumps(result, ensure_ascii=False, indent=1),
                                           encoding="utf-8")
-    for row in rows:
-        same = "same" if row["program"] == row["stock"] else "DIFFERS"
+    for scenario, row in zip(SCENARIOS, rows):
+        same = "same" if answer(scenario, row["program"] or []) == answer(
+            scenario, row["stock"] or []) else "DIFFERS"
         print(f"| {row['scenario']} | {' / '.join(row['program'] or [])} | "
               f"{' / '.join(row['stock'] or [])} | {same} |")
     for side, player in players.items():
@@ -259,12 +279,13 @@ def road(desktop, args):
         for side, player in players.items():
             d.check(f"Orca says what the table names of the {side} windows", not player.unheard,
                     "; ".join(player.unheard))
+        said = {side: {s.name: answer(s, player.heard[s.name]) for s in SCENARIOS}
+                for side, player in players.items()}
         differences = [s.name for s in SCENARIOS if s.compared and not s.beyond_stock
-                       and players["program"].heard[s.name] != players["stock"].heard[s.name]]
+                       and said["program"][s.name] != said["stock"][s.name]]
         d.check("Orca says the same of the program as of the stock windows", not differences,
                 "it differs in " + "; ".join(
-                    f"{n}: {players['program'].heard[n]} against {players['stock'].heard[n]}"
-                    for n in differences))
+                    f"{n}: {said['program'][n]} against {said['stock'][n]}" for n in differences))
         for name, opening in players["program"].openings.items():
             d.check_equal(f"name changes Orca works through when {name}",
                           opening["name changes"], 0)
