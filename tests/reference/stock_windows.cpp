@@ -159,11 +159,11 @@ public:
         Refresh();
     }
 
-    // The controls as the design has them when the window opens.
+    // The controls as the design has them when the window opens; the tag keeps the last
+    // size chosen, as the program's window keeps it.
     void Reset()
     {
         size_.clear();
-        sizeNumber_ = 0;
         text_->clear();
         colors_[4]->setChecked(true);
         Refresh();
