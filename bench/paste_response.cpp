@@ -37,7 +37,7 @@ QString Pasted(qsizetype length)
 
 class DiscardingClipboard final : public ui::Clipboard {
 public:
-    void SetText(const QString&) override {}
+    bool SetText(const QString&) override { return true; }
 };
 
 void PasteThenClick(benchmark::State& state, bool fontWindow)

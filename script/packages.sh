@@ -15,12 +15,13 @@ MOKO_DESKTOP_PACKAGES=(xvfb openbox xdotool wmctrl)
 # What the tests need beyond that: a Wayland compositor to nest in the display, tools
 # that read as another program would, a browser, and the packaging checks (lintian
 # judges the package, its manual pages included); a screen reader's view through AT-SPI
-# on private buses, a real Japanese input method; the test and benchmark frameworks;
-# an X11 clipboard manager and a headless wlroots compositor with its keyboard, for the
-# clipboard after the program's last window.
+# on private buses, and Orca itself in a Japanese locale made from locales' sources; a
+# real Japanese input method; the test and benchmark frameworks; an X11 clipboard
+# manager and a headless wlroots compositor with its keyboard, for the clipboard after
+# the program's last window.
 MOKO_TEST_PACKAGES=("${MOKO_DESKTOP_PACKAGES[@]}" weston xclip wl-clipboard imagemagick
     chromium python3 desktop-file-utils appstream file lintian
-    dbus at-spi2-core python3-pyatspi
+    dbus at-spi2-core python3-pyatspi orca locales
     fcitx5 fcitx5-mozc fcitx5-frontend-qt6 fcitx5-modules
     libgtest-dev libbenchmark-dev
     mate-settings-daemon sway wtype)

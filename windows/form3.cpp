@@ -19,7 +19,10 @@ using ui::Label;
 
 namespace design = form3_design;
 
-Form3::Form3(ui::Clipboard& clipboard) : ui::Form(design::kForm), clipboard_(clipboard) {}
+Form3::Form3(ui::Clipboard& clipboard)
+    : ui::Form(design::kForm, design::kReading), clipboard_(clipboard)
+{
+}
 
 Form3::Form3() : Form3(ui::SystemClipboard::Instance()) {}
 
@@ -33,7 +36,6 @@ void Form3::BuildControls()
     Command2->SetCaption(u"作成したタグを、クリップボードにコピー"_s);
 
     Add(Text3, form, design::Text3);
-    Text3->SetAccessibleName(u"作成したタグ"_s);
 
     Add(Text2, form, design::Text2);
     Text2->SetText(u"\""_s);
@@ -44,21 +46,17 @@ void Form3::BuildControls()
 
     Add(Picture1, form, design::Picture1);
     Picture1->SetBackColor(ui::kHighlightText);
-    Picture1->setAccessibleName(u"完成予想"_s);
 
     Add(Label5, Picture1->Client(), design::Label5);
     Label5->SetForeColor(0x00FF0000);
     Label5->SetAlignment(Label::Alignment::Center);
     Label5->SetTransparent(true);
     Label5->SetFont({11.25, false, true});
-    Label5->setAccessibleName(u"完成予想"_s);
 
     Add(Text1, form, design::Text1);
     Text1->SetText(u"http://"_s);
-    Text1->SetAccessibleName(u"リンク先"_s);
 
     Add(txtmoji, form, design::txtmoji);
-    txtmoji->SetAccessibleName(u"表示する文字"_s);
 
     Add(Label6, form, design::Label6);
     Label6->SetCaption(u"作成したタグ"_s);
@@ -118,6 +116,9 @@ void Form3::Timer1Timer()
         return Timer1->Rest();
     changed_ = false;
     Label5->SetCaption(txtmoji->Text());
+    // What a screen reader reads in the preview frame: the text the link shows.
+    if (Picture1->accessibleDescription() != txtmoji->Text())
+        Picture1->setAccessibleDescription(txtmoji->Text());
     strTag = ui::ToQString(core::BuildLinkTag(ui::View(txtmoji->Text()), ui::View(Text1->Text()),
                                               ui::View(strQuote)));
     Text3->ShowText(strTag);
@@ -125,7 +126,8 @@ void Form3::Timer1Timer()
 
 void Form3::Command2Click()
 {
-    clipboard_.SetText(strTag);
+    if (clipboard_.SetText(strTag))
+        Announce(ui::ToQString(design::kCopied));
 }
 
 }  // namespace windows

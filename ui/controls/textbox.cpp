@@ -45,9 +45,4 @@ void TextBox::SetEnabled(bool enabled)
     editor_->setEnabled(enabled);
 }
 
-void TextBox::SetAccessibleName(const QString& name)
-{
-    editor_->setAccessibleName(name);
-}
-
 }  // namespace ui

@@ -34,8 +34,6 @@ public:
     void SetFont(const FontSpec& spec);
     void SetVisible(bool visible);
     void SetEnabled(bool enabled);
-    // What a screen reader calls the field.
-    void SetAccessibleName(const QString& name);
 
     // The widget that shows the field: where the window places it, and what a test
     // types and clicks into.

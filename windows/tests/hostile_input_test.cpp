@@ -29,6 +29,7 @@
 #include "ui/controls/commandbutton.h"
 #include "ui/controls/intervaltimer.h"
 #include "ui/controls/label.h"
+#include "ui/controls/notice.h"
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/shape.h"
 #include "ui/controls/textbox.h"
@@ -47,20 +48,24 @@ namespace {
 // window.
 class TeeClipboard final : public ui::Clipboard {
 public:
-    void SetText(const QString& text) override
+    bool SetText(const QString& text) override
     {
         handed << text;
-        ui::SystemClipboard::Instance().SetText(text);
+        return ui::SystemClipboard::Instance().SetText(text);
     }
     QStringList handed;
 };
 
 // A clipboard that cannot be written. Qt's X11 clipboard behaves so when the X server
-// ignores its claim on the selection: it drops the text, reports nothing to the caller
-// and leaves the clipboard with whatever it held.
+// ignores its claim on the selection: it drops the text and leaves the clipboard with
+// whatever it held, which the program's clipboard then finds.
 class RefusingClipboard final : public ui::Clipboard {
 public:
-    void SetText(const QString& text) override { refused << text; }
+    bool SetText(const QString& text) override
+    {
+        refused << text;
+        return false;
+    }
     QStringList refused;
 };
 
@@ -549,7 +554,8 @@ private slots:
     }
 
     // The copy button when the clipboard cannot be written: the window hands its tag over
-    // once per press, shows nothing, changes nothing, and goes on working.
+    // once per press, shows nothing, tells a screen reader nothing, changes nothing, and
+    // goes on working.
     void copyToClipboardThatRefusesChangesNothing_data() { BothWindows(); }
     void copyToClipboardThatRefusesChangesNothing()
     {
@@ -604,6 +610,11 @@ private slots:
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"held by another program"_s);
+        // Nor is a screen reader told of a copy.
+        auto* notice = form->findChild<ui::Notice*>();
+        QVERIFY(notice);
+        QVERIFY(!notice->isVisible());
+        QVERIFY(notice->accessibleName().isEmpty());
 
         // The window goes on following the text.
         QTest::mouseClick(txtmoji, Qt::LeftButton, {}, txtmoji->rect().center());

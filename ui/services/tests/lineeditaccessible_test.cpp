@@ -383,8 +383,35 @@ private slots:
         face->editableTextInterface()->deleteText(0, 1);
         face->editableTextInterface()->replaceText(0, 1, u"y"_s);
         QCOMPARE(field->text(), u"\""_s);
-        QVERIFY(!face->state().editable);
         QCOMPARE(face->text(QAccessible::Value), u"\""_s);
+    }
+
+    // What a screen reader says of a field's state: a disabled one is spoken as
+    // unavailable, not as read-only, as Qt's own is.
+    void statesAsQtsOwnLineEdit_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("enabled") << u"enabled"_s;
+        QTest::newRow("disabled") << u"disabled"_s;
+        QTest::newRow("hidden") << u"hidden"_s;
+    }
+    void statesAsQtsOwnLineEdit()
+    {
+        QFETCH(QString, how);
+        for (QWidget* widget : {static_cast<QWidget*>(field), static_cast<QWidget*>(reference)}) {
+            widget->setEnabled(how != u"disabled");
+            widget->setVisible(how != u"hidden");
+        }
+        const QAccessible::State ours = FaceOf(field)->state();
+        const QAccessible::State qts = FaceOf(reference)->state();
+        QCOMPARE(ours.editable, qts.editable);
+        QCOMPARE(ours.readOnly, qts.readOnly);
+        QCOMPARE(ours.disabled, qts.disabled);
+        QCOMPARE(ours.invisible, qts.invisible);
+        QCOMPARE(ours.focusable, qts.focusable);
+        QCOMPARE(ours.selectableText, qts.selectableText);
+        QVERIFY(!ours.readOnly);
+        QCOMPARE(bool(ours.disabled), how == u"disabled");
     }
 };
 

@@ -1,0 +1,7 @@
+#include "ui/controls/clientarea.h"
+
+namespace ui {
+
+ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {}
+
+}  // namespace ui
