@@ -34,7 +34,7 @@ QString PreviewReading(const QString& text, std::u16string_view size, std::u16st
 {
     QStringList parts;
     if (!text.isEmpty())
-        parts << text;
+        parts << ui::SpokenHead(text);
     if (!size.empty())
         parts << ui::ToQString(design::kSizeGroup) + u' ' + ui::ToQString(size);
     if (!color.empty())

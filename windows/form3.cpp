@@ -117,8 +117,9 @@ void Form3::Timer1Timer()
     changed_ = false;
     Label5->SetCaption(txtmoji->Text());
     // What a screen reader reads in the preview frame: the text the link shows.
-    if (Picture1->accessibleDescription() != txtmoji->Text())
-        Picture1->setAccessibleDescription(txtmoji->Text());
+    if (const QString reading = ui::SpokenHead(txtmoji->Text());
+        Picture1->accessibleDescription() != reading)
+        Picture1->setAccessibleDescription(reading);
     strTag = ui::ToQString(core::BuildLinkTag(ui::View(txtmoji->Text()), ui::View(Text1->Text()),
                                               ui::View(strQuote)));
     Text3->ShowText(strTag);
