@@ -18,7 +18,7 @@ several times, watching its process after the last window has closed:
   sway     the program as a native Wayland client on sway, a wlroots compositor, headless
 
 The tag is the one a newly opened FONT window copies: the keyboard alone opens the window
-from the menu (Tab, Space) and presses its copy button (four Tabs, Space). Another
+from the menu (Tab, Space) and presses its copy button (five Tabs, Space). Another
 program reads the clipboard as the user's editor would (xclip, wl-paste).
 """
 
@@ -42,9 +42,10 @@ NEW_FONT_TAG = '<FONT size="2" color="black"></FONT>'
 FIELD_TEXT = "Hello"
 OTHER_COPY = "copied by another program"
 # The menu opens with the focus on its frame: FONT is one Tab on. A newly opened FONT
-# window has the focus in its text field, four Tabs from its copy button.
+# window has the focus in its text field, five Tabs from its copy button (the option
+# group, the preview, the custom swatch, the tag field).
 OPEN_FONT_KEYS = ("Tab", "space")
-COPY_KEYS = ("Tab", "Tab", "Tab", "Tab", "space")
+COPY_KEYS = ("Tab", "Tab", "Tab", "Tab", "Tab", "space")
 # The menu's END button, where the design puts it: the Wayland roads click it.
 MENU_END = d.Kind(d.MENU_CAPTION, "Form1", {"Command3": d.Designed()})
 # What Qt says when a clipboard manager does not answer its handover in time.
