@@ -3,7 +3,7 @@
 // then queues a click on the copy button behind whatever that tick left to do (the
 // repaint of the preview and the fields) and waits until the button has been clicked.
 //
-//   paste_ms  Qt's line edit taking the paste in (before any tick of ours)
+//   paste_ms  the text field taking the paste in (before any tick of the window's)
 //   tick_ms   from the end of the paste to the tick that has rebuilt the tag field
 //   the benchmark's own time: from the end of that tick until the click is answered
 
