@@ -49,7 +49,7 @@ QWidget* Field(bool qts, qsizetype length)
 void PieceAtCaret(benchmark::State& state, bool qts, QAccessible::TextBoundaryType boundary)
 {
     QAccessibleTextInterface* face =
-        QAccessible::queryAccessibleInterface(Field(qts, state.range(0)))->textInterface();
+        QAccessible::queryAccessibleInterface(Field(qts, TextLength(state)))->textInterface();
     int start = 0;
     int end = 0;
     for (auto _ : state)
@@ -61,7 +61,7 @@ void PieceAtCaret(benchmark::State& state, bool qts, QAccessible::TextBoundaryTy
 void PlaceOfTheCaretCharacter(benchmark::State& state, bool qts)
 {
     QAccessibleTextInterface* face =
-        QAccessible::queryAccessibleInterface(Field(qts, state.range(0)))->textInterface();
+        QAccessible::queryAccessibleInterface(Field(qts, TextLength(state)))->textInterface();
     const int caret = face->cursorPosition();
     for (auto _ : state)
         benchmark::DoNotOptimize(face->characterRect(caret));

@@ -85,7 +85,7 @@ struct Shown {
 template <class Field>
 void Keystroke(benchmark::State& state)
 {
-    Shown<Field> shown(state.range(0));
+    Shown<Field> shown(TextLength(state));
     bool type = true;
     for (auto _ : state) {
         QTest::keyClick(shown.field, type ? Qt::Key_X : Qt::Key_Backspace);
@@ -98,7 +98,7 @@ void Keystroke(benchmark::State& state)
 template <class Field>
 void Blink(benchmark::State& state)
 {
-    Shown<Field> shown(state.range(0));
+    Shown<Field> shown(TextLength(state));
     const auto [object, timerId] = shown.BlinkTimer();
     for (auto _ : state) {
         QTimerEvent blink(timerId);
@@ -112,7 +112,7 @@ void Blink(benchmark::State& state)
 template <class Field>
 void Click(benchmark::State& state)
 {
-    Shown<Field> shown(state.range(0));
+    Shown<Field> shown(TextLength(state));
     const QPoint middle = shown.field->rect().center();
     bool left = false;
     for (auto _ : state) {

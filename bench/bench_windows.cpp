@@ -117,7 +117,7 @@ void TimeIteration(benchmark::State& state, Work&& work)
 void TickUnchanged(benchmark::State& state, Window (*open)())
 {
     const Window w = open();
-    w.Fill(state.range(0));
+    w.Fill(TextLength(state));
     w.Tick();
     for (auto _ : state)
         w.Tick();
@@ -128,7 +128,7 @@ void TickUnchanged(benchmark::State& state, Window (*open)())
 void TickAfterTyping(benchmark::State& state, Window (*open)())
 {
     const Window w = open();
-    w.Fill(state.range(0));
+    w.Fill(TextLength(state));
     bool type = true;
     for (auto _ : state) {
         TypeOrErase(w, type);
@@ -143,7 +143,7 @@ void TickAfterTyping(benchmark::State& state, Window (*open)())
 void TickAfterTypingWithRepaint(benchmark::State& state, Window (*open)())
 {
     const Window w = open();
-    w.Fill(state.range(0));
+    w.Fill(TextLength(state));
     PaintCounter previewPaints;
     PaintCounter tagPaints;
     w.preview->installEventFilter(&previewPaints);
@@ -183,8 +183,8 @@ void BothTicksUnchangedCold(benchmark::State& state)
 {
     const Window font = FontWindow();
     const Window link = LinkWindow();
-    font.Fill(state.range(0));
-    link.Fill(state.range(0));
+    font.Fill(TextLength(state));
+    link.Fill(TextLength(state));
     for (auto _ : state) {
         EvictCaches();
         TimeIteration(state, [&] {

@@ -57,7 +57,7 @@ void PasteThenClick(benchmark::State& state, bool fontWindow)
     ui::LineEdit* tagField =
         &form->findChild<ui::TextBox*>(fontWindow ? u"Text1"_s : u"Text3"_s)->Editor();
     auto* copy = form->findChild<ui::CommandButton*>(fontWindow ? u"Command1"_s : u"Command2"_s);
-    const QString text = Pasted(state.range(0));
+    const QString text = Pasted(TextLength(state));
     while (tagField->text().isEmpty())
         QApplication::processEvents();
     const qsizetype emptyTag = tagField->text().size();

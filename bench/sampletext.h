@@ -20,3 +20,11 @@ inline QString SampleText(qsizetype length)
     return Repeated(QStringLiteral("もこ・ぱれっと、タグを作ります。moko palette writes tags. "),
                     length);
 }
+
+// The text length that a benchmark's first argument names. Google Benchmark's arguments
+// are 64-bit and a text's length is 32-bit on a 32-bit machine; every length here fits.
+template <class BenchmarkState>
+qsizetype TextLength(const BenchmarkState& state)
+{
+    return static_cast<qsizetype>(state.range(0));
+}
