@@ -22,6 +22,9 @@ MOKO_TEST_PACKAGES=("${MOKO_DESKTOP_PACKAGES[@]}" weston xclip wl-clipboard imag
     libgtest-dev libbenchmark-dev)
 # What script/test-in-chroot needs to make a fresh Debian system to test in.
 MOKO_CHROOT_PACKAGES=(debootstrap)
+# What script/package needs beyond the package's build dependencies, which it installs
+# with apt-get build-dep.
+MOKO_PACKAGE_PACKAGES=(dpkg-dev lintian binutils)
 
 moko_missing_packages() {
     local package
