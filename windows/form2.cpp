@@ -23,10 +23,7 @@ using ui::Label;
 
 namespace design = form2_design;
 
-Form2::Form2(ui::Clipboard& clipboard) : ui::Form(design::kForm), clipboard_(clipboard)
-{
-    setFont(ui::MakeFont({36}));
-}
+Form2::Form2(ui::Clipboard& clipboard) : ui::Form(design::kForm), clipboard_(clipboard) {}
 
 Form2::Form2() : Form2(ui::SystemClipboard::Instance()) {}
 

@@ -5,15 +5,18 @@
 
 #include <string_view>
 
+#include "ui/conversions/fonts.h"
 #include "ui/conversions/twips.h"
 
 namespace ui {
 
-// A window: its caption and the size of its client area in twips.
+// A window: its caption, the size of its client area in twips, and its font, which
+// every control without a font of its own uses.
 struct FormDesign {
     std::u16string_view caption;
     int width;
     int height;
+    FontSpec font = kDefaultFont;
 };
 
 // A control: its name, its rectangle in twips within its container (the client area or

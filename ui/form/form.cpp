@@ -7,6 +7,7 @@
 #include "ui/controls/intervaltimer.h"
 #include "ui/controls/line.h"
 #include "ui/controls/textbox.h"
+#include "ui/conversions/fonts.h"
 #include "ui/conversions/text.h"
 #include "ui/editor/lineedit.h"
 
@@ -16,6 +17,9 @@ Form::Form(const FormDesign& design)
     : clientSize_(TwipsToPixels(design.width), TwipsToPixels(design.height))
 {
     setWindowTitle(ToQString(design.caption));
+    // The window's own font, not the application's: a platform theme (qt6ct, say) sets
+    // the application's font to the desktop's, which the design's places do not fit.
+    setFont(MakeFont(design.font));
     resize(clientSize_);
 }
 
