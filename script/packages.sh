@@ -12,12 +12,11 @@ MOKO_RUN_PACKAGES=(fonts-ipafont-gothic qt6-translations-l10n qt6-wayland x11-ut
 # close its windows.
 MOKO_DESKTOP_PACKAGES=(xvfb openbox xdotool wmctrl)
 # What the tests need beyond that: a Wayland compositor to nest in the display, tools
-# that read as another program would, a browser, and the packaging checks (lintian
-# judges the package, its manual pages included); a screen reader's view through AT-SPI
-# on private buses, a real Japanese input method, a platform theme with a font of its
-# own (qt6ct); the test and benchmark frameworks.
+# that read as another program would, a browser, and the install checks; a screen
+# reader's view through AT-SPI on private buses, a real Japanese input method, a
+# platform theme with a font of its own (qt6ct); the test and benchmark frameworks.
 MOKO_TEST_PACKAGES=("${MOKO_DESKTOP_PACKAGES[@]}" weston xclip wl-clipboard imagemagick
-    chromium python3 desktop-file-utils appstream file lintian
+    chromium python3 desktop-file-utils appstream file
     dbus at-spi2-core python3-pyatspi
     fcitx5 fcitx5-mozc fcitx5-frontend-qt6 fcitx5-modules qt6ct
     libgtest-dev libbenchmark-dev)
