@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader's questions to a text field cost as the field's text grows: the
 // character, word and sentence at the caret, and where the character at the caret is
 // drawn. Qt's own line edit, asked the same, is the reference.

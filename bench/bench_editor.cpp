@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text field's editor against Qt's own line edit, at 10 to 1,000,000 characters: a
 // keystroke with the repaint it causes, a blink of the caret, and a click that places
 // the caret. Each field is shown alone with the focus and the program's face, the caret

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One refresh tick of the FONT and the LINK window, driven from outside as the window's
 // own timer drives it: the window is shown, its Timer1 is stopped so that it does not
 // tick on its own, and each tick is one emission of Timer1's Timer signal. Texts go into

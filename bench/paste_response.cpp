@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How soon a tag window answers a click after a 1,000,000-character paste. Each round
 // pastes the text into txtmoji with Ctrl+V, lets the window's own timer take it in,
 // then queues a click on the copy button behind whatever that tick left to do (the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # From Qt 6.7 the QTRY_* macros take their timeout as std::chrono and narrow its count
 # to int inside their expansion, which lands in the test's own code. Only a flag on the
 # sources comes after the one moko_warnings gives the target, and only the tests need

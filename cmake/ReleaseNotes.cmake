@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # moko_release_notes(CHANGELOG VERSION DATE OUT): reads the upstream changelog and sets
 # OUT to its entries as AppStream <release> elements, newest first, each with its entry
 # as the description. The first entry must be VERSION of DATE, so that the metainfo,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by script/run and script/test: installs the Debian packages that are missing,
 # and touches neither the network nor the system when nothing is.
 

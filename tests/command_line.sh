@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # command_line.sh PROGRAM VERSION: runs the built program with command lines and in
 # environments that need no display, and checks its exit status and what it prints on
 # standard output and standard error. Each run has a clean environment and a runtime

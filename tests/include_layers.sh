@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # include_layers.sh ROOT: each library's sources include the program's own headers by
 # their path from the root, and only from the libraries that its CMakeLists.txt says it
 # may use; tests and benchmarks may use any. Prints each include that breaks this.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # run_without_display.sh SOURCE_DIR: script/run, started where there is no display to
 # open a window on (none named, or an X display that no server has), says so in one
 # line and exits with status 1 before it builds anything: a cmake ahead of the real one

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # changelogs_test.sh SOURCE_DIR VERSION: the upstream changelog (CHANGELOG.md), the
 # Debian changelog and the project name the same release, and every version keeps the
 # numbering rule (README.md, "Version numbers"): two digits after the point, newest

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # install_test.sh CMAKE BUILD_DIR PREFIX APP_ID SOURCE_DIR
 # Installs the build into PREFIX and checks it as a desktop would read it: the files the
 # program needs, each in its standard place, and nothing else (the licence and the

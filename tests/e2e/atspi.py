@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What a screen reader reads of the programs on a private desktop, through AT-SPI.
 
 Accessibility starts, for one Desktop, a private session bus and the accessibility bus

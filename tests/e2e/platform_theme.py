@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Under a platform theme with a large font of its own, every control keeps the design's.
 
 qt6ct, Qt 6's configuration tool, sets the application's font to the one its user chose;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """weston nested in a private X desktop: a Wayland compositor with a seat, for running
 the program as a native Wayland client with no X display of its own.
 

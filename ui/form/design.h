@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A window and its controls as a design gives them. The windows keep their designs in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostile and huge text in the FONT and LINK windows, pasted and typed as a user would:
 // whatever reaches a field comes out unchanged in the preview, the tag field and on the
 // clipboard; markup is never rendered, opened or followed; the custom colour is always

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QtGui/QAccessible>
 #include <QtGui/QInputMethodEvent>
 #include <QtTest/QTest>
