@@ -6,16 +6,18 @@ at 16 points it would clip the captions laid out for the design's 9 point face. 
 runs the program twice on one display, without a platform theme and with qt6ct, and
 each time captures the menu as it opens and the LINK window that LINK opens (without
 its text field, where the caret blinks): the two runs must show the same pixels. So
-that the theme is known to have had its say, the FONT window's colour chooser, Qt's own
-dialog, which the design gives no font, must grow with the theme's font.
+that the theme is known to have had its say, a plain Qt program with a QLineEdit and no
+font of its own runs too each time: under qt6ct its field must be taller.
 """
 
+import os
 import sys
 
 import atspi
 import desktop as d
 
 TOOLS = {"qt6ct": "qt6ct"}
+REFERENCE = d.Kind("reference line edit", controls={"field": d.Named("表示する文字", "text")})
 # qt6ct's settings: Qt's own Fusion style and palette, as without a theme, and a font
 # far larger than the design's.
 SETTINGS = """\
@@ -50,8 +52,18 @@ def without(image, rect):
             for y in range(image.height)]
 
 
-def one_run(desktop, args, theme):
-    """The menu's and the LINK window's pixels, and the colour chooser's client size."""
+def field_height(desktop, reference, name):
+    """The height of the reference program's QLineEdit, which follows its font."""
+    app = d.App(desktop, reference)
+    window = app.wait_window(REFERENCE, f"reference line edit ({name})")
+    height = window.rect("field")[3]
+    window.close()
+    d.check_equal(f"the reference program's exit status ({name})", app.wait_exit(), 0)
+    return height
+
+
+def one_run(desktop, args, reference, theme):
+    """The menu's and the LINK window's pixels, and the reference QLineEdit's height."""
     if theme:
         desktop.env["QT_QPA_PLATFORMTHEME"] = theme
     else:
@@ -69,32 +81,25 @@ def one_run(desktop, args, theme):
     link_pixels = without(steady_capture(link), link.rect("txtmoji"))
     link.screenshot(desktop.work_dir / f"link-{name}.png")
 
-    menu.click("Command1")
-    font = app.wait_window(d.FONT, f"FONT ({name})")
-    font.double_click("Label9")
-    chooser = app.wait_window(d.CHOOSER, f"colour chooser ({name})")
-    chooser_size = chooser.client_size()
-    chooser.activate()
-    desktop.key("Escape")
-    chooser.wait_gone()
-
-    for window in (font, link, menu):
+    for window in (link, menu):
         window.close()
     d.check_equal(f"the exit status ({name})", app.wait_exit(), 0)
-    return menu_pixels, link_pixels, chooser_size
+    return menu_pixels, link_pixels, field_height(desktop, reference, name)
 
 
 def road(desktop, args):
     d.require_tools(*TOOLS, packages=TOOLS)
+    reference = os.environ.get("MOKO_REFERENCE_LINE_EDIT")
+    if not reference:
+        raise d.Failure("MOKO_REFERENCE_LINE_EDIT names no reference program (ctest sets it)")
     settings = desktop.work_dir / "home" / ".config" / "qt6ct" / "qt6ct.conf"
     settings.parent.mkdir(parents=True, exist_ok=True)
     settings.write_text(SETTINGS, encoding="utf-8")
     with atspi.Accessibility(desktop):
-        plain_menu, plain_link, plain_chooser = one_run(desktop, args, None)
-        themed_menu, themed_link, themed_chooser = one_run(desktop, args, "qt6ct")
-    d.check("qt6ct's font reaches Qt's colour chooser, which has no font of the design's",
-            themed_chooser[0] > plain_chooser[0] and themed_chooser[1] > plain_chooser[1],
-            f"its client size is {themed_chooser} under qt6ct, {plain_chooser} without")
+        plain_menu, plain_link, plain_field = one_run(desktop, args, reference, None)
+        themed_menu, themed_link, themed_field = one_run(desktop, args, reference, "qt6ct")
+    d.check("qt6ct's font reaches a plain Qt program's QLineEdit", themed_field > plain_field,
+            f"the field is {themed_field} pixels high under qt6ct, {plain_field} without")
     for what, plain, themed in (("menu", plain_menu, themed_menu),
                                 ("LINK window", plain_link, themed_link)):
         rows = [y for y, (a, b) in enumerate(zip(plain, themed)) if a != b]
