@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long a key takes to reach the tag field: from the moment the X server's key
 // press reaches the program to the moment the tag field starts painting the tag that
 // the key changed. It opens the FONT and the LINK window as the menu does, puts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How soon a tag window answers a click after a 1,000,000-character paste. Each round
 // pastes the text into txtmoji with Ctrl+V, lets the window's own timer take it in,
 // then queues a click on the copy button behind whatever that tick left to do (the
@@ -57,7 +58,7 @@ void PasteThenClick(benchmark::State& state, bool fontWindow)
     ui::LineEdit* tagField =
         &form->findChild<ui::TextBox*>(fontWindow ? u"Text1"_s : u"Text3"_s)->Editor();
     auto* copy = form->findChild<ui::CommandButton*>(fontWindow ? u"Command1"_s : u"Command2"_s);
-    const QString text = Pasted(state.range(0));
+    const QString text = Pasted(TextLength(state));
     while (tagField->text().isEmpty())
         QApplication::processEvents();
     const qsizetype emptyTag = tagField->text().size();

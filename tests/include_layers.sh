@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # include_layers.sh ROOT LIBRARY...: each library's sources include the program's own
 # headers by their path from the root, and only from the libraries it links; tests and
 # benchmarks may use any. Each LIBRARY is a list "folder,used,used,..." of its folder and

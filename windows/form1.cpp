@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/form1.h"
 
 #include <QtGui/QMouseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The menu window's design: its caption and client size, each control's name, rectangle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/form2.h"
 
 #include <QtCore/QStringList>
@@ -47,7 +48,6 @@ QString PreviewReading(const QString& text, std::u16string_view size, std::u16st
 Form2::Form2(ui::Clipboard& clipboard)
     : ui::Form(design::kForm, design::kReading), clipboard_(clipboard)
 {
-    setFont(ui::MakeFont({36}));
 }
 
 Form2::Form2() : Form2(ui::SystemClipboard::Instance()) {}

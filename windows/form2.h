@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The FONT tag window: a text, one of five sizes and one of six colours (the last one

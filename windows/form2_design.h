@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The FONT window's design: its caption and client size, each control's name, rectangle
@@ -14,7 +15,7 @@
 
 namespace windows::form2_design {
 
-inline constexpr ui::FormDesign kForm{u"もこ・ぱれっと　-FONT-", 4680, 4215};
+inline constexpr ui::FormDesign kForm{u"もこ・ぱれっと　-FONT-", 4680, 4215, {36}};
 
 inline constexpr ui::ControlDesign Command1{u"Command1", {240, 3960, 4215, 225}, 25};
 inline constexpr ui::ControlDesign Text2{u"Text2", {120, 2040, 180, 270}, 24};

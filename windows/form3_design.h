@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The LINK window's design: its caption and client size, each control's name, rectangle

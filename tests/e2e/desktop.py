@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A private X desktop on which a test drives moko palette as a user would.
 
 Desktop starts Xvfb and openbox for one test and stops exactly what it started. App runs

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What a screen reader hears of the text fields, on a real display through AT-SPI.
 
 The same keys go first into a plain QLineEdit (tests/reference/line_edit.cpp), which shows

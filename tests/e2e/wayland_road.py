@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The program as a native Wayland client, on weston nested in a private X display.
 
 It runs with QT_QPA_PLATFORM=wayland and no DISPLAY, so there is no X display for it to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controls/accessibility.h"
 
 #include <QtWidgets/QAccessibleWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controls/textbox.h"
 
 #include "ui/editor/lineedit.h"

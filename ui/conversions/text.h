@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // QString and the core's UTF-16 strings hold the same code units, so text crosses

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A window and its controls as a design gives them. The windows keep their designs in
@@ -6,15 +7,18 @@
 #include <span>
 #include <string_view>
 
+#include "ui/conversions/fonts.h"
 #include "ui/conversions/twips.h"
 
 namespace ui {
 
-// A window: its caption and the size of its client area in twips.
+// A window: its caption, the size of its client area in twips, and its font, which
+// every control without a font of its own uses.
 struct FormDesign {
     std::u16string_view caption;
     int width;
     int height;
+    FontSpec font = kDefaultFont;
 };
 
 // A control: its name, its rectangle in twips within its container (the client area or

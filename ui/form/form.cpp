@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/form/form.h"
 
 #include <QtGui/QCloseEvent>
@@ -13,6 +14,7 @@
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/optiongroup.h"
 #include "ui/controls/textbox.h"
+#include "ui/conversions/fonts.h"
 #include "ui/conversions/text.h"
 #include "ui/editor/lineedit.h"
 
@@ -24,6 +26,9 @@ Form::Form(const FormDesign& design, const ReadingDesign& reading)
     // Made at its first Show: a screen reader hears nothing of it before it shows.
     const AccessibilityHold hold;
     setWindowTitle(ToQString(design.caption));
+    // The window's own font, not the application's: a platform theme (qt6ct, say) sets
+    // the application's font to the desktop's, which the design's places do not fit.
+    setFont(MakeFont(design.font));
     resize(clientSize_);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A window as the program's windows are described: a caption, a client area of a fixed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/services/clipboard.h"
 
 #include <QtCore/QMimeData>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/services/lineeditaccessible.h"
 
 #include <algorithm>

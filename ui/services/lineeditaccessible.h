@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // How assistive technology reads and edits the program's own text fields, as it does

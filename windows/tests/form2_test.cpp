@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QtGui/QAccessible>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostile and huge text in the FONT and LINK windows, pasted and typed as a user would:
 // whatever reaches a field comes out unchanged in the preview, the tag field and on the
 // clipboard; markup is never rendered, opened or followed; the custom colour is always
@@ -149,7 +150,8 @@ QByteArray Difference(const QString& actual, const QString& expected)
     while (at < common && actual[at] == expected[at])
         ++at;
     auto unit = [](const QString& s, qsizetype i) {
-        return i < s.size() ? u"U+%1"_s.arg(s[i].unicode(), 4, 16, QChar(u'0')) : u"end"_s;
+        // As a number: Qt 6.11 takes a char16_t as a character, and no base with it.
+        return i < s.size() ? u"U+%1"_s.arg(uint{s[i].unicode()}, 4, 16, QChar(u'0')) : u"end"_s;
     };
     return u"%1 units, expected %2; first difference at %3: %4, expected %5"_s
         .arg(actual.size())
