@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """How soon a real screen reader announces the FONT and the LINK window, against the same
 windows built from Qt's stock widgets (tests/reference/stock_windows.cpp).
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The copied tag outlives the program's last window.
 
 A copy on X11 or Wayland lives in the program that made it. So when the user closes the

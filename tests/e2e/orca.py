@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A real screen reader on a private desktop: Debian's Orca, headless, heard through its
 debug log, where it writes every utterance as a line "SPEECH OUTPUT: '...'".
 

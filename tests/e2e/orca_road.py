@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What a real screen reader says of the program, held against the same windows built from
 Qt's stock widgets (tests/reference/stock_windows.cpp).
 

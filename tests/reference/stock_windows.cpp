@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's three windows built from Qt's stock widgets, as a careful Qt developer
 // would make them readable: labels with buddies, QLineEdit, QRadioButton in named
 // title-less group boxes with one exclusive QButtonGroup, QPushButton, and focusable

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/editor/editmodel.h"
 
 #include <QtGui/QInputMethodEvent>

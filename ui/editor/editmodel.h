@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What a one-line text field holds and the rules by which it is edited, apart from any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/editor/lineedit.h"
 
 #include "ui/editor/boundaries.h"
