@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader's questions to a text field cost as the field's text grows: the
 // character, word and sentence at the caret, and where the character at the caret is
 // drawn. Qt's own line edit, asked the same, is the reference.
@@ -49,7 +50,7 @@ QWidget* Field(bool qts, qsizetype length)
 void PieceAtCaret(benchmark::State& state, bool qts, QAccessible::TextBoundaryType boundary)
 {
     QAccessibleTextInterface* face =
-        QAccessible::queryAccessibleInterface(Field(qts, state.range(0)))->textInterface();
+        QAccessible::queryAccessibleInterface(Field(qts, TextLength(state)))->textInterface();
     int start = 0;
     int end = 0;
     for (auto _ : state)
@@ -61,7 +62,7 @@ void PieceAtCaret(benchmark::State& state, bool qts, QAccessible::TextBoundaryTy
 void PlaceOfTheCaretCharacter(benchmark::State& state, bool qts)
 {
     QAccessibleTextInterface* face =
-        QAccessible::queryAccessibleInterface(Field(qts, state.range(0)))->textInterface();
+        QAccessible::queryAccessibleInterface(Field(qts, TextLength(state)))->textInterface();
     const int caret = face->cursorPosition();
     for (auto _ : state)
         benchmark::DoNotOptimize(face->characterRect(caret));

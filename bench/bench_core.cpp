@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/tagtext.h"
 
 #include <benchmark/benchmark.h>

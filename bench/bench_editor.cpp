@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text field's editor against Qt's own line edit, at 10 to 1,000,000 characters: a
 // keystroke with the repaint it causes, a blink of the caret, and a click that places
 // the caret. Each field is shown alone with the focus and the program's face, the caret
@@ -85,7 +86,7 @@ struct Shown {
 template <class Field>
 void Keystroke(benchmark::State& state)
 {
-    Shown<Field> shown(state.range(0));
+    Shown<Field> shown(TextLength(state));
     bool type = true;
     for (auto _ : state) {
         QTest::keyClick(shown.field, type ? Qt::Key_X : Qt::Key_Backspace);
@@ -98,7 +99,7 @@ void Keystroke(benchmark::State& state)
 template <class Field>
 void Blink(benchmark::State& state)
 {
-    Shown<Field> shown(state.range(0));
+    Shown<Field> shown(TextLength(state));
     const auto [object, timerId] = shown.BlinkTimer();
     for (auto _ : state) {
         QTimerEvent blink(timerId);
@@ -112,7 +113,7 @@ void Blink(benchmark::State& state)
 template <class Field>
 void Click(benchmark::State& state)
 {
-    Shown<Field> shown(state.range(0));
+    Shown<Field> shown(TextLength(state));
     const QPoint middle = shown.field->rect().center();
     bool left = false;
     for (auto _ : state) {

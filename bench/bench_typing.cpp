@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A key typed into the FONT window's txtmoji, from the key event to the end of the
 // repaints it causes (txtmoji, the preview and the tag field), with the tick between, at
 // 10 to 10,000,000 characters; and the same key into Qt's QLineEdit where it still
@@ -76,7 +77,7 @@ void Type(benchmark::State& state, Field& field, Tick tick)
 
 void KeyToTag(benchmark::State& state)
 {
-    auto [field, timer] = FontField(state.range(0));
+    auto [field, timer] = FontField(TextLength(state));
     Type(state, field, [&timer] { emit timer.Timer(); });
 }
 
@@ -87,7 +88,7 @@ void KeyIntoQLineEdit(benchmark::State& state)
     auto* field = new QLineEdit(&window);
     field->setGeometry(10, 10, 217, 22);
     field->setMaxLength(std::numeric_limits<int>::max());
-    field->setText(SampleText(state.range(0)));
+    field->setText(SampleText(TextLength(state)));
     window.show();
     field->setFocus();
     QCoreApplication::processEvents();

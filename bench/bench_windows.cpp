@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One refresh tick of the FONT and the LINK window, driven from outside as the window's
 // own timer drives it: the window is shown, its Timer1 is stopped so that it does not
 // tick on its own, and each tick is one emission of Timer1's Timer signal. Texts go into
@@ -117,7 +118,7 @@ void TimeIteration(benchmark::State& state, Work&& work)
 void TickUnchanged(benchmark::State& state, Window (*open)())
 {
     const Window w = open();
-    w.Fill(state.range(0));
+    w.Fill(TextLength(state));
     w.Tick();
     for (auto _ : state)
         w.Tick();
@@ -128,7 +129,7 @@ void TickUnchanged(benchmark::State& state, Window (*open)())
 void TickAfterTyping(benchmark::State& state, Window (*open)())
 {
     const Window w = open();
-    w.Fill(state.range(0));
+    w.Fill(TextLength(state));
     bool type = true;
     for (auto _ : state) {
         TypeOrErase(w, type);
@@ -143,7 +144,7 @@ void TickAfterTyping(benchmark::State& state, Window (*open)())
 void TickAfterTypingWithRepaint(benchmark::State& state, Window (*open)())
 {
     const Window w = open();
-    w.Fill(state.range(0));
+    w.Fill(TextLength(state));
     PaintCounter previewPaints;
     PaintCounter tagPaints;
     w.preview->installEventFilter(&previewPaints);
@@ -183,8 +184,8 @@ void BothTicksUnchangedCold(benchmark::State& state)
 {
     const Window font = FontWindow();
     const Window link = LinkWindow();
-    font.Fill(state.range(0));
-    link.Fill(state.range(0));
+    font.Fill(TextLength(state));
+    link.Fill(TextLength(state));
     for (auto _ : state) {
         EvictCaches();
         TimeIteration(state, [&] {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The main of a benchmark program of widgets: Qt's offscreen platform unless another is

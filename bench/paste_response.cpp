@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // How soon a tag window answers a click after a 1,000,000-character paste. Each round
 // pastes the text into txtmoji with Ctrl+V, lets the window's own timer take it in,
 // then queues a click on the copy button behind whatever that tick left to do (the
 // repaint of the preview and the fields) and waits until the button has been clicked.
 //
-//   paste_ms  Qt's line edit taking the paste in (before any tick of ours)
+//   paste_ms  the text field taking the paste in (before any tick of the window's)
 //   tick_ms   from the end of the paste to the tick that has rebuilt the tag field
 //   the benchmark's own time: from the end of that tick until the click is answered
 
@@ -37,7 +38,7 @@ QString Pasted(qsizetype length)
 
 class DiscardingClipboard final : public ui::Clipboard {
 public:
-    void SetText(const QString&) override {}
+    bool SetText(const QString&) override { return true; }
 };
 
 void PasteThenClick(benchmark::State& state, bool fontWindow)
@@ -57,7 +58,7 @@ void PasteThenClick(benchmark::State& state, bool fontWindow)
     ui::LineEdit* tagField =
         &form->findChild<ui::TextBox*>(fontWindow ? u"Text1"_s : u"Text3"_s)->Editor();
     auto* copy = form->findChild<ui::CommandButton*>(fontWindow ? u"Command1"_s : u"Command2"_s);
-    const QString text = Pasted(state.range(0));
+    const QString text = Pasted(TextLength(state));
     while (tagField->text().isEmpty())
         QApplication::processEvents();
     const qsizetype emptyTag = tagField->text().size();

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Where bench/desktop clicks, found as a screen reader finds the controls: by their
 accessible names through AT-SPI, on a private display of its own, so that no measured
 run has the accessibility buses up. It opens the menu, the FONT and the LINK window of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QtCore/QString>
@@ -19,4 +20,12 @@ inline QString SampleText(qsizetype length)
 {
     return Repeated(QStringLiteral("もこ・ぱれっと、タグを作ります。moko palette writes tags. "),
                     length);
+}
+
+// The text length that a benchmark's first argument names. Google Benchmark's arguments
+// are 64-bit and a text's length is 32-bit on a 32-bit machine; every length here fits.
+template <class BenchmarkState>
+qsizetype TextLength(const BenchmarkState& state)
+{
+    return static_cast<qsizetype>(state.range(0));
 }

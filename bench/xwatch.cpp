@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times what the X server draws, as a person at the screen would see it: bench/desktop's
 // clock. It watches with the DAMAGE extension, which tells of every rectangle drawn into
 // a window, and presses keys with XTEST, so that both ends of a time are taken at the

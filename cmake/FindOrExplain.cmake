@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # moko_find_or_explain(WHAT OPTIONS PACKAGE [ARGS...]): find_package(PACKAGE ARGS...), or
 # stops with what to install and the options that go without it.
 macro(moko_find_or_explain what options package)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian's hardening flags, as dpkg-buildflags gives them on the system that builds:
 # stack protector, _FORTIFY_SOURCE, format checks, read-only relocations bound at
 # start-up (-z now), and whatever else this Debian release turns on by default.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # From Qt 6.7 the QTRY_* macros take their timeout as std::chrono and narrow its count
 # to int inside their expansion, which lands in the test's own code. Only a flag on the
 # sources comes after the one moko_warnings gives the target, and only the tests need
@@ -16,11 +17,14 @@ function(moko_test_executable name sources libraries)
 endfunction()
 
 # The environment of the test NAME in OUT: a pinned locale, a scale of 1 and a private
-# home, so that no test depends on, or writes to, the developer's desktop.
+# home and runtime folder, so that no test depends on, or writes to, the developer's
+# desktop. The runtime folder is its user's alone, as a session's is: Qt warns of one
+# that others may enter, and makes a shared one under /tmp where there is none.
 function(moko_test_environment name out)
     set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}-home)
-    file(MAKE_DIRECTORY ${home})
-    set(${out} "LC_ALL=C.UTF-8;LANG=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;QT_SCALE_FACTOR=1"
+    file(MAKE_DIRECTORY ${home}/runtime)
+    file(CHMOD ${home}/runtime PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    set(${out} "LC_ALL=C.UTF-8;LANG=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/runtime;QT_SCALE_FACTOR=1"
         PARENT_SCOPE)
 endfunction()
 

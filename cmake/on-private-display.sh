@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # on-private-display.sh [--window-manager] COMMAND...: runs COMMAND under Qt's xcb
 # platform on an X display of its own, with openbox managing its windows if asked, and
 # stops what it started when COMMAND ends. Xvfb picks a free display number and writes

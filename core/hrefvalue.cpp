@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/hrefvalue.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The address of a link as the value of a double-quoted href attribute, written so that

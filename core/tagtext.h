@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The text rules of the two tags the program writes, and the fixed size and colour

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by script/run and script/test: installs the Debian packages that are missing,
 # and touches neither the network nor the system when nothing is.
 
@@ -14,21 +15,25 @@ MOKO_RUN_PACKAGES=(fonts-ipafont-gothic qt6-translations-l10n qt6-wayland x11-ut
 # close its windows.
 MOKO_DESKTOP_PACKAGES=(xvfb openbox xdotool wmctrl)
 # What the tests need beyond that: a Wayland compositor to nest in the display, tools
-# that read as another program would, a browser, and the packaging checks (lintian
-# judges the package, its manual pages included); a screen reader's view through AT-SPI
-# on private buses, a real Japanese input method; the test and benchmark frameworks;
-# an X11 clipboard manager and a headless wlroots compositor with its keyboard, for the
-# clipboard after the program's last window; the X extensions by which bench/desktop
-# watches what the server draws and presses keys (DAMAGE, XTEST).
+# that read as another program would, a browser, and the install checks; a screen
+# reader's view through AT-SPI on private buses, and Orca itself in a Japanese locale
+# made from locales' sources; a real Japanese input method; a platform theme with a font
+# of its own (qt6ct); the test and benchmark frameworks; an X11 clipboard manager and a
+# headless wlroots compositor with its keyboard, for the clipboard after the program's
+# last window; the X extensions by which bench/desktop watches what the server draws and
+# presses keys (DAMAGE, XTEST).
 MOKO_TEST_PACKAGES=("${MOKO_DESKTOP_PACKAGES[@]}" weston xclip wl-clipboard imagemagick
-    chromium python3 desktop-file-utils appstream file lintian
-    dbus at-spi2-core python3-pyatspi
-    fcitx5 fcitx5-mozc fcitx5-frontend-qt6 fcitx5-modules
+    chromium python3 desktop-file-utils appstream file
+    dbus at-spi2-core python3-pyatspi orca locales
+    fcitx5 fcitx5-mozc fcitx5-frontend-qt6 fcitx5-modules qt6ct
     libgtest-dev libbenchmark-dev
     mate-settings-daemon sway wtype
     libxcb-damage0-dev libxcb-xtest0-dev)
 # What script/test-in-chroot needs to make a fresh Debian system to test in.
 MOKO_CHROOT_PACKAGES=(debootstrap)
+# What script/package needs beyond the package's build dependencies, which it installs
+# with apt-get build-dep.
+MOKO_PACKAGE_PACKAGES=(dpkg-dev lintian binutils)
 
 moko_missing_packages() {
     local package

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # command_line.sh PROGRAM VERSION: runs the built program with command lines and in
 # environments that need no display, and checks its exit status and what it prints on
 # standard output and standard error. Each run has a clean environment and a runtime
@@ -55,6 +56,7 @@ expect() {
     shift
     env -i PATH="$PATH" HOME="$work" LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
         ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} \
+        ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} \
         ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
         "${variables[@]}" "$program" "$@" >"$work/out" 2>"$work/err" </dev/null
     got=$?

@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
-# include_layers.sh ROOT: each library's sources include the program's own headers by
-# their path from the root, and only from the libraries that its CMakeLists.txt says it
-# may use; tests and benchmarks may use any. Prints each include that breaks this.
+# SPDX-License-Identifier: MIT
+# include_layers.sh ROOT LIBRARY...: each library's sources include the program's own
+# headers by their path from the root, and only from the libraries it links; tests and
+# benchmarks may use any. Each LIBRARY is a list "folder,used,used,..." of its folder and
+# the folders of the libraries it links, which tests/CMakeLists.txt reads from the
+# libraries' links. Prints each include that breaks this.
 set -uo pipefail
 cd "$1" || exit 2
+shift
 
 # A library's folder, and the folders whose headers it may include besides its own.
-declare -A may_use=(
-    [core]=""
-    [ui/conversions]="core"
-    [ui/editor]="ui/conversions"
-    [ui/services]="ui/conversions ui/editor"
-    [ui/controls]="ui/conversions ui/editor ui/services"
-    [ui/form]="core ui/conversions ui/editor ui/services ui/controls"
-    [windows]="core ui/conversions ui/editor ui/services ui/controls ui/form"
-    [app]="core ui/conversions ui/editor ui/services ui/controls ui/form windows"
-)
+declare -A may_use=()
+for library in "$@"; do
+    IFS=, read -r folder used <<<"$library"
+    may_use[$folder]=${used//,/ }
+done
+if ((${#may_use[@]} == 0)); then
+    echo "include_layers.sh: no libraries given" >&2
+    exit 2
+fi
 
 failures=0
 for folder in "${!may_use[@]}"; do

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes images into a C++ header as ARGB32 pixels, so that the program can show them
 // without an image decoder: asked for a PNG, Qt's reader first loads every image format
 // plugin to ask whether it reads PNG, which cost the program's start several
@@ -20,7 +21,8 @@ int main(int argc, char* argv[])
     }
     QString header;
     QTextStream out(&header);
-    out << "// Written by tools/embed-icon from the images named below; not to be edited.\n"
+    out << "// SPDX-License-Identifier: MIT\n"
+           "// Written by tools/embed-icon from the images named below; not to be edited.\n"
            "#pragma once\n\n#include <cstdint>\n\nnamespace embedded {\n\n"
            "struct Pixels {\n    int width;\n    int height;\n"
            "    const std::uint32_t* argb;  // unpremultiplied, row after row\n};\n";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/form1.h"
 
 #include <QtGui/QMouseEvent>
@@ -16,7 +17,7 @@ namespace windows {
 namespace design = form1_design;
 
 Form1::Form1(ui::FormOpener& form2, ui::FormOpener& form3)
-    : ui::Form(design::kForm), form2_(form2), form3_(form3)
+    : ui::Form(design::kForm, design::kReading), form2_(form2), form3_(form3)
 {
     // Pointer moves over the bare window reach it without a button held.
     setMouseTracking(true);
@@ -30,25 +31,17 @@ void Form1::BuildControls()
 
     Add(Command3, form, design::Command3);
     Command3->SetCaption(u"END"_s);
-    Command3->setAccessibleName(u"終了 (END)"_s);
-    Command3->setAccessibleDescription(u"終了します"_s);
 
     Add(Text1, form, design::Text1);
     Text1->SetEnabled(false);
-    Text1->SetAccessibleName(u"説明"_s);
 
     Add(Command2, form, design::Command2);
     Command2->SetCaption(u"LINK"_s);
-    Command2->setAccessibleName(u"リンクタグ (LINK)"_s);
-    Command2->setAccessibleDescription(u"他のページ等に、リンクを張ります"_s);
 
     Add(Command1, form, design::Command1);
     Command1->SetCaption(u"FONT"_s);
-    Command1->setAccessibleName(u"フォントタグ (FONT)"_s);
-    Command1->setAccessibleDescription(u"文字の大きさや、色を変更します"_s);
 
     Add(Picture1, form, design::Picture1);
-    Picture1->setAccessibleName(u"作るタグを選んでください"_s);
 
     Add(Label1, Picture1->Client(), design::Label1);
     Label1->SetCaption(u"作るタグを選んでください"_s);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The menu window, the first the user sees: FONT and LINK open the tag windows, END

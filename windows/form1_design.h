@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-// The menu window's design: its caption and client size, and each control's name,
-// rectangle in twips and tab index, front to back.
+// The menu window's design: its caption and client size, each control's name, rectangle
+// in twips and tab index, front to back, and how a screen reader reads the window.
 
 #include <array>
 
@@ -24,5 +25,16 @@ inline constexpr ui::ControlDesign Label2{u"Label2", {-120, 120, 3735, 255}, 5};
 inline constexpr std::array kOnWindow{Command3, Text1, Command2, Command1, Picture1, Label3,
                                       Label2};
 inline constexpr std::array kInPicture1{Label1};
+
+// What a screen reader calls each control a person meets, and what it says of each
+// button beside: the button's text in the description line.
+inline constexpr std::array<ui::SpokenDesign, 5> kSpoken{{
+    {u"Command3", u"終了 (END)", u"終了します"},
+    {u"Text1", u"説明"},
+    {u"Command2", u"リンクタグ (LINK)", u"他のページ等に、リンクを張ります"},
+    {u"Command1", u"フォントタグ (FONT)", u"文字の大きさや、色を変更します"},
+    {u"Picture1", u"作るタグを選んでください"},
+}};
+inline constexpr ui::ReadingDesign kReading{kSpoken, {}, {}};
 
 }  // namespace windows::form1_design

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "windows/form2.h"
+
+#include <QtCore/QStringList>
 
 #include <cstddef>
 
@@ -23,9 +26,28 @@ using ui::Label;
 
 namespace design = form2_design;
 
-Form2::Form2(ui::Clipboard& clipboard) : ui::Form(design::kForm), clipboard_(clipboard)
+namespace {
+
+// What a screen reader reads in the preview frame: the text, and the size and the colour
+// it shows in, as the buttons that gave them are heard (「大きさ 3」, 「赤」), of those it
+// has been given since the window opened.
+QString PreviewReading(const QString& text, std::u16string_view size, std::u16string_view color)
 {
-    setFont(ui::MakeFont({36}));
+    QStringList parts;
+    if (!text.isEmpty())
+        parts << ui::SpokenHead(text);
+    if (!size.empty())
+        parts << ui::ToQString(design::kSizeGroup) + u' ' + ui::ToQString(size);
+    if (!color.empty())
+        parts << ui::ToQString(color);
+    return parts.join(u"、"_s);
+}
+
+}  // namespace
+
+Form2::Form2(ui::Clipboard& clipboard)
+    : ui::Form(design::kForm, design::kReading), clipboard_(clipboard)
+{
 }
 
 Form2::Form2() : Form2(ui::SystemClipboard::Instance()) {}
@@ -37,7 +59,8 @@ void Form2::AddOption(ui::OptionButton*& member, const design::OptionDesign& opt
     Add(member, Client(), option.control);
     member->SetCaption(ui::ToQString(option.caption));
     member->SetFont({9});
-    member->setAccessibleName(ui::ToQString(option.spokenName));
+    if (!option.spokenName.empty())
+        member->setAccessibleName(ui::ToQString(option.spokenName));
     member->SetValue(option.marked);
 }
 
@@ -56,7 +79,6 @@ void Form2::BuildControls()
 
     Add(Text1, form, design::Text1);
     Text1->SetFont({9});
-    Text1->SetAccessibleName(u"作成したタグ"_s);
 
     AddHidden(CommonDialog1, u"CommonDialog1"_s);
 
@@ -66,13 +88,11 @@ void Form2::BuildControls()
     Add(Picture1, form, design::Picture1);
     Picture1->SetBackColor(ui::kHighlightText);
     Picture1->SetFont({9});
-    Picture1->setAccessibleName(u"完成予想"_s);
 
     Add(Label7, Picture1->Client(), design::Label7);
     Label7->SetAlignment(Label::Alignment::Center);
     Label7->SetTransparent(true);
     Label7->SetFont({9.75});
-    Label7->setAccessibleName(u"完成予想"_s);
 
     // Front to back the design stacks Option12 to Option8, Option5 to Option1, txtmoji
     // and last Option7.
@@ -83,7 +103,6 @@ void Form2::BuildControls()
 
     Add(txtmoji, form, design::txtmoji);
     txtmoji->SetFont({9});
-    txtmoji->SetAccessibleName(u"表示する文字"_s);
 
     AddOption(colorOptions_[0], design::kColorOptions[0]);
 
@@ -93,8 +112,7 @@ void Form2::BuildControls()
 
     Add(Label9, form, design::Label9);
     Label9->SetTransparent(true);
-    Label9->setAccessibleName(u"その他の色"_s);
-    Label9->setAccessibleDescription(u"ダブルクリックで色を選びます"_s);
+    Label9->SetTabStop(true);
 
     Add(Label8, form, design::Label8);
     Label8->SetCaption(u"完成予想"_s);
@@ -161,18 +179,21 @@ void Form2::BuildControls()
 
     connect(Timer1, &ui::IntervalTimer::Timer, this, &Form2::Timer1Timer);
     connect(Label9, &Label::DblClick, this, &Form2::Label9DblClick);
+    connect(Label9, &Label::Press, this, &Form2::Label9Press);
     connect(CommonDialog1, &ui::CommonDialog::Closed, this, &Form2::CommonDialog1Closed);
     connect(Command1, &ui::CommandButton::Click, this, &Form2::Command1Click);
 
     // Whatever the tick reads announces its changes; so does the tag field, whose hand
-    // edits the next tick replaces.
+    // edits the next tick replaces. The tick's own writes are no edits.
     for (ui::OptionButton* option : sizeOptions_)
         connect(option, &ui::OptionButton::toggled, this, &Form2::NoteChange);
     for (ui::OptionButton* option : colorOptions_)
         connect(option, &ui::OptionButton::toggled, this, &Form2::NoteChange);
     connect(Shape6, &ui::Shape::FillColorChanged, this, &Form2::NoteChange);
     for (ui::TextBox* field : {txtmoji, Text2, Text1})
-        connect(field, &ui::TextBox::Change, this, &Form2::NoteChange);
+        connect(field, &ui::TextBox::Edited, this, &Form2::NoteChange);
+    previewSize_ = {};
+    previewColor_ = {};
     changed_ = true;  // the window has just been loaded
     Timer1->SetEnabled(true);
 }
@@ -188,11 +209,13 @@ void Form2::Timer1Timer()
     // Nothing the tick reads has changed: it would write what the controls show.
     if (!changed_)
         return Timer1->Rest();
+    changed_ = false;
     for (std::size_t i = 0; i < sizeOptions_.size(); ++i) {
         if (sizeOptions_[i]->Value()) {
             const core::SizeRow& row = core::SizeChoice[i];
             Label7->SetFontSize(row.previewPoints);
             lngSize = row.sizeNumber;
+            previewSize_ = design::kSizeOptions[i].caption;
         }
     }
     for (std::size_t i = 0; i < colorOptions_.size(); ++i) {
@@ -201,18 +224,27 @@ void Form2::Timer1Timer()
             const ui::ColorValue fill = Shape6->FillColor();
             Label7->SetForeColor(row.PreviewColor(fill));
             strColor = row.ColorText(fill);
+            previewColor_ = design::kColorOptions[i].spokenName;
         }
     }
+    const QString text = txtmoji->Text();
+    // The preview reads txtmoji's text from the field.
+    Label7->SetCaption(*txtmoji);
+    const QString reading = PreviewReading(text, previewSize_, previewColor_);
+    if (Picture1->accessibleDescription() != reading)
+        Picture1->setAccessibleDescription(reading);
     // The tag is BuildFontTag's, put together where the tag field and strTag keep it:
-    // the tick edits it where it changed. The preview reads txtmoji's text from the field.
+    // the tick edits it where it changed.
     const core::TagParts tag = core::FontTagParts(lngSize, strColor, ui::View(Text2->Text()));
     Text1->ShowJoined(tag.opening, *txtmoji, tag.closing, strTag);
-    Label7->SetCaption(*txtmoji);
-    // The tag field has just announced the tick's own write.
-    changed_ = false;
 }
 
 void Form2::Label9DblClick()
+{
+    CommonDialog1->ShowColor();
+}
+
+void Form2::Label9Press()
 {
     CommonDialog1->ShowColor();
 }
@@ -225,7 +257,8 @@ void Form2::CommonDialog1Closed()
 
 void Form2::Command1Click()
 {
-    clipboard_.SetText(strTag);
+    if (clipboard_.SetText(strTag))
+        Announce(ui::ToQString(design::kCopied));
 }
 
 }  // namespace windows

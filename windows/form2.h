@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The FONT tag window: a text, one of five sizes and one of six colours (the last one
@@ -12,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ui/form/form.h"
 #include "windows/form2_design.h"
@@ -49,6 +51,7 @@ private:
 
     void Timer1Timer();
     void Label9DblClick();
+    void Label9Press();
     void CommonDialog1Closed();
     void Command1Click();
 
@@ -91,6 +94,10 @@ private:
 
     // Whether anything the tick reads has changed since the last tick ran.
     bool changed_ = false;
+    // The caption of the size and the spoken name of the colour that the preview was last
+    // given since the window opened: what a screen reader reads of the preview.
+    std::u16string_view previewSize_;
+    std::u16string_view previewColor_;
 };
 
 }  // namespace windows

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The FONT window's design: its caption and client size, each control's name, rectangle
-// in twips and tab index, front to back, and its option buttons, each at the place of
-// the row of core::SizeChoice or core::ColorChoice that it stands for.
+// in twips and tab index, front to back, its option buttons, each at the place of the row
+// of core::SizeChoice or core::ColorChoice that it stands for, and how a screen reader
+// reads the window.
 
 #include <array>
 #include <cstddef>
@@ -13,7 +15,7 @@
 
 namespace windows::form2_design {
 
-inline constexpr ui::FormDesign kForm{u"もこ・ぱれっと　-FONT-", 4680, 4215};
+inline constexpr ui::FormDesign kForm{u"もこ・ぱれっと　-FONT-", 4680, 4215, {36}};
 
 inline constexpr ui::ControlDesign Command1{u"Command1", {240, 3960, 4215, 225}, 25};
 inline constexpr ui::ControlDesign Text2{u"Text2", {120, 2040, 180, 270}, 24};
@@ -40,7 +42,8 @@ inline constexpr ui::ControlDesign Shape1{u"Shape1", {1680, 1200, 375, 255}};
 inline constexpr ui::ControlDesign Shape6{u"Shape6", {3480, 1560, 375, 255}};
 
 // An option button. The colour buttons show no caption, being no wider than their mark,
-// so a screen reader says the colour instead.
+// so a screen reader says the colour instead; a size button reads its caption, in the
+// group 大きさ.
 struct OptionDesign {
     ui::ControlDesign control;
     std::u16string_view caption;
@@ -51,11 +54,11 @@ struct OptionDesign {
 // In the order of the core's tables, which the tick reads them in: the button at each
 // place stands for the row at the same place of its choice.
 inline constexpr std::array<OptionDesign, core::SizeChoice.size()> kSizeOptions{{
-    {{u"Option1", {1320, 840, 495, 255}, 5}, u"1", u"大きさ 1", false},
-    {{u"Option2", {1800, 840, 495, 255}, 6}, u"2", u"大きさ 2", false},
-    {{u"Option3", {2280, 840, 495, 255}, 7}, u"3", u"大きさ 3", false},
-    {{u"Option4", {2760, 840, 495, 255}, 8}, u"4", u"大きさ 4", false},
-    {{u"Option5", {3240, 840, 615, 255}, 9}, u"5", u"大きさ 5", false},
+    {{u"Option1", {1320, 840, 495, 255}, 5}, u"1", {}, false},
+    {{u"Option2", {1800, 840, 495, 255}, 6}, u"2", {}, false},
+    {{u"Option3", {2280, 840, 495, 255}, 7}, u"3", {}, false},
+    {{u"Option4", {2760, 840, 495, 255}, 8}, u"4", {}, false},
+    {{u"Option5", {3240, 840, 615, 255}, 9}, u"5", {}, false},
 }};
 inline constexpr std::array<OptionDesign, core::ColorChoice.size()> kColorOptions{{
     {{u"Option7", {1320, 1200, 255, 255}, 11}, u"Option7", u"青", false},
@@ -100,6 +103,46 @@ static_assert([] {
             return false;
     return true;
 }(), "a size button shows its row's caption");
+
+// The names of the buttons of a table of option buttons, in its order.
+template <std::size_t N>
+constexpr std::array<std::u16string_view, N> OptionNames(const std::array<OptionDesign, N>& options)
+{
+    std::array<std::u16string_view, N> names{};
+    for (std::size_t i = 0; i < N; ++i)
+        names[i] = options[i].control.name;
+    return names;
+}
+inline constexpr auto kSizeOptionNames = OptionNames(kSizeOptions);
+inline constexpr auto kColorOptionNames = OptionNames(kColorOptions);
+
+// What a screen reader calls each control a person meets beside the option buttons (their
+// rows name them), which buttons it hears as a group, and which label names which. The
+// custom swatch takes the focus in its tab place and opens the chooser from the keyboard
+// too.
+inline constexpr std::array<ui::SpokenDesign, 5> kSpoken{{
+    {u"Text1", u"作成したタグ"},
+    {u"Picture1", u"完成予想"},
+    {u"Label7", u"完成予想"},
+    {u"txtmoji", u"表示する文字"},
+    {u"Label9", u"その他の色", u"スペースキーかエンターキー、またはダブルクリックで色を選びます"},
+}};
+inline constexpr std::u16string_view kSizeGroup = u"大きさ";
+inline constexpr std::u16string_view kColorGroup = u"色";
+inline constexpr std::array<ui::OptionGroupDesign, 2> kGroups{{
+    {kSizeGroup, kSizeOptionNames},
+    {kColorGroup, kColorOptionNames},
+}};
+inline constexpr std::array<ui::LabelDesign, 5> kLabels{{
+    {u"Label3", u"txtmoji"},
+    {u"Label4", kSizeGroup},
+    {u"Label5", kColorGroup},
+    {u"Label8", u"Picture1"},
+    {u"Label10", u"Text1"},
+}};
+inline constexpr ui::ReadingDesign kReading{kSpoken, kGroups, kLabels};
+// What a screen reader hears when the copy button has put the tag on the clipboard.
+inline constexpr std::u16string_view kCopied = u"タグをコピーしました";
 
 // The controls on the client area but the option buttons and the lines, the lines, and
 // the preview frame's.

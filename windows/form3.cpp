@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/form3.h"
 
 #include "core/tagtext.h"
@@ -19,7 +20,10 @@ using ui::Label;
 
 namespace design = form3_design;
 
-Form3::Form3(ui::Clipboard& clipboard) : ui::Form(design::kForm), clipboard_(clipboard) {}
+Form3::Form3(ui::Clipboard& clipboard)
+    : ui::Form(design::kForm, design::kReading), clipboard_(clipboard)
+{
+}
 
 Form3::Form3() : Form3(ui::SystemClipboard::Instance()) {}
 
@@ -33,7 +37,6 @@ void Form3::BuildControls()
     Command2->SetCaption(u"作成したタグを、クリップボードにコピー"_s);
 
     Add(Text3, form, design::Text3);
-    Text3->SetAccessibleName(u"作成したタグ"_s);
 
     Add(Text2, form, design::Text2);
     Text2->SetText(u"\""_s);
@@ -44,21 +47,17 @@ void Form3::BuildControls()
 
     Add(Picture1, form, design::Picture1);
     Picture1->SetBackColor(ui::kHighlightText);
-    Picture1->setAccessibleName(u"完成予想"_s);
 
     Add(Label5, Picture1->Client(), design::Label5);
     Label5->SetForeColor(0x00FF0000);
     Label5->SetAlignment(Label::Alignment::Center);
     Label5->SetTransparent(true);
     Label5->SetFont({11.25, false, true});
-    Label5->setAccessibleName(u"完成予想"_s);
 
     Add(Text1, form, design::Text1);
     Text1->SetText(u"http://"_s);
-    Text1->SetAccessibleName(u"リンク先"_s);
 
     Add(txtmoji, form, design::txtmoji);
-    txtmoji->SetAccessibleName(u"表示する文字"_s);
 
     Add(Label6, form, design::Label6);
     Label6->SetCaption(u"作成したタグ"_s);
@@ -95,7 +94,7 @@ void Form3::BuildControls()
     // The fields the tick reads announce their changes; so does the tag field, whose
     // hand edits the next tick replaces.
     for (ui::TextBox* field : {txtmoji, Text1, Text3})
-        connect(field, &ui::TextBox::Change, this, &Form3::NoteChange);
+        connect(field, &ui::TextBox::Edited, this, &Form3::NoteChange);
     changed_ = true;  // the window has just been loaded
     Timer1->SetEnabled(true);
 }
@@ -116,18 +115,22 @@ void Form3::Timer1Timer()
     // Nothing the tick reads has changed: it would write what the controls show.
     if (!changed_)
         return Timer1->Rest();
+    changed_ = false;
     Label5->SetCaption(*txtmoji);
+    // What a screen reader reads in the preview frame: the text the link shows.
+    if (const QString reading = ui::SpokenHead(txtmoji->Text());
+        Picture1->accessibleDescription() != reading)
+        Picture1->setAccessibleDescription(reading);
     // The tag is BuildLinkTag's, put together where the tag field and strTag keep it:
     // the tick edits it where it changed.
     const core::TagParts tag = core::LinkTagParts(ui::View(Text1->Text()), ui::View(strQuote));
     Text3->ShowJoined(tag.opening, *txtmoji, tag.closing, strTag);
-    // The tag field has just announced the tick's own write.
-    changed_ = false;
 }
 
 void Form3::Command2Click()
 {
-    clipboard_.SetText(strTag);
+    if (clipboard_.SetText(strTag))
+        Announce(ui::ToQString(design::kCopied));
 }
 
 }  // namespace windows

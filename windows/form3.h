@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The LINK tag window: a text and an address, a link-styled preview, and the A tag with

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-// The LINK window's design: its caption and client size, and each control's name,
-// rectangle in twips and tab index, front to back.
+// The LINK window's design: its caption and client size, each control's name, rectangle
+// in twips and tab index, front to back, and how a screen reader reads the window.
 
 #include <array>
+#include <string_view>
 
 #include "ui/form/design.h"
 
@@ -32,5 +34,23 @@ inline constexpr std::array kOnWindow{Command2, Text3, Text2, Picture1, Text1, t
                                       Label8, Label4, Label3, Label2, Label1};
 inline constexpr std::array kLines{Line2, Line1};
 inline constexpr std::array kInPicture1{Label5};
+
+// What a screen reader calls each control a person meets, and which label names which.
+inline constexpr std::array<ui::SpokenDesign, 5> kSpoken{{
+    {u"Text3", u"作成したタグ"},
+    {u"Picture1", u"完成予想"},
+    {u"Label5", u"完成予想"},
+    {u"Text1", u"リンク先"},
+    {u"txtmoji", u"表示する文字"},
+}};
+inline constexpr std::array<ui::LabelDesign, 4> kLabels{{
+    {u"Label3", u"txtmoji"},
+    {u"Label4", u"Text1"},
+    {u"Label8", u"Picture1"},
+    {u"Label6", u"Text3"},
+}};
+inline constexpr ui::ReadingDesign kReading{kSpoken, {}, kLabels};
+// What a screen reader hears when the copy button has put the tag on the clipboard.
+inline constexpr std::u16string_view kCopied = u"タグをコピーしました";
 
 }  // namespace windows::form3_design

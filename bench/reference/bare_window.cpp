@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for start-up time and memory: a bare Qt window of the menu window's size.
 
 #include <QtWidgets/QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for a key: Qt's own QLineEdit, alone in a window, in the program's face,
 // holding MOKO_CHARS characters (10 unless told) with the caret at their end, as a
 // field the user has just pasted into. bench/desktop types into it as into the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for start-up and memory: a window of the menu window's size that shows one
 // Japanese label in the program's face, which is what the program's first paint must
 // load and draw at the least. Measured beside the program, it leaves the program's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for idle CPU of a design that polls every 5 ms: two windows of the tag
 // windows' sizes, each with a precise 5 ms timer whose handler does nothing.
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Redraws the committed PNGs of the program icon: 16 and 32 pixels from their pixel
 # drawings (icon-16.xpm, icon-32.xpm, 16 colours at most), 64 pixels for scale factor 2
 # from the scalable drawing; then the pixels the program compiles in. Needs ImageMagick

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the install and package tests.
 
 # need TOOL PACKAGE: stops the test unless TOOL is installed, naming its Debian package.

@@ -1,8 +1,10 @@
+# SPDX-License-Identifier: MIT
 # install_test.sh CMAKE BUILD_DIR PREFIX APP_ID SOURCE_DIR
-# Installs the build into PREFIX and checks it as a desktop would read it: every file in
-# its standard place, a valid desktop entry and metainfo, icons of the size their folder
-# names, screenshots that the repository holds, and a program that calls itself by the
-# desktop entry's name.
+# Installs the build into PREFIX and checks it as a desktop would read it: the files the
+# program needs, each in its standard place, and nothing else (the licence and the
+# changelogs are a package's to install), a valid desktop entry and metainfo, icons of
+# the size their folder names, screenshots that the repository holds, and a program that
+# calls itself by the desktop entry's name.
 set -eu
 cmake=$1 build=$2 prefix=$3 id=$4 source=$5
 
@@ -18,11 +20,21 @@ rm -rf "$prefix"
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 program=$prefix/bin/mokopalette
-for path in "$program" "$desktop" "$metainfo" \
-    "$prefix/share/icons/hicolor/scalable/apps/$id.svg" "$prefix/share/doc/mokopalette/changelog.gz" \
-    "$prefix/share/man/man1/mokopalette.1.gz" "$prefix/share/man/ja/man1/mokopalette.1.gz"; do
-    [ -f "$path" ] || fail "not installed: $path"
-done
+expected="bin/mokopalette
+share/applications/$id.desktop
+share/icons/hicolor/16x16/apps/$id.png
+share/icons/hicolor/32x32/apps/$id.png
+share/icons/hicolor/64x64/apps/$id.png
+share/icons/hicolor/scalable/apps/$id.svg
+share/man/ja/man1/mokopalette.1.gz
+share/man/man1/mokopalette.1.gz
+share/metainfo/$id.metainfo.xml"
+installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
+[ "$installed" = "$expected" ] ||
+    fail "cmake --install puts in, one a line:
+$installed
+instead of:
+$expected"
 [ -x "$program" ] || fail "not executable: $program"
 for size in 16 32 64; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # packager_build.sh CMAKE GENERATOR SOURCE_DIR WORK
 # Configures and builds the program as a packager would, with the tests and benchmarks
 # off and their frameworks (GoogleTest, Google Benchmark, Qt Test) hidden from CMake, and

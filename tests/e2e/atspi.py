@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What a screen reader reads of the programs on a private desktop, through AT-SPI.
 
 Accessibility starts, for one Desktop, a private session bus and the accessibility bus
@@ -19,6 +20,7 @@ are processes of the desktop and stop with it.
 import importlib
 import os
 import pwd
+import resource
 import select
 import shutil
 import subprocess
@@ -111,9 +113,13 @@ class Accessibility:
         self._start_accessibility_bus()
         # The reader's library connects once, to the bus named in this process's
         # environment; what else the test starts from it gets the environment back.
+        # libatspi from 2.5x asks each program for a private connection of its own
+        # (GetApplicationBusAddress), which Qt's bridge does not offer: Qt 6.11 then
+        # prints a warning on the program's behalf. The reader stays on the bus.
         for key, value in (("DBUS_SESSION_BUS_ADDRESS", self.session_address),
                            ("AT_SPI_BUS_ADDRESS", self.a11y_address),
-                           ("DISPLAY", self.desktop.display)):
+                           ("DISPLAY", self.desktop.display),
+                           ("ATSPI_DISABLE_P2P", "1")):
             self._own_environment[key] = os.environ.get(key)
             os.environ[key] = value
         self._pyatspi, self._glib = _pyatspi()
@@ -169,7 +175,8 @@ class Accessibility:
     def _start_accessibility_bus(self):
         log = open(self.desktop.work_dir / "accessibility-bus.log", "wb")
         env = dict(self.desktop.env, DBUS_SESSION_BUS_ADDRESS=self.session_address)
-        self.start("at-spi-bus-launcher", [BUS_LAUNCHER, "--launch-immediately", "--a11y=1"],
+        self.start("at-spi-bus-launcher",
+                   [BUS_LAUNCHER, "--launch-immediately", *_accessibility_switch()],
                    env=env, stdout=log, stderr=log)
         log.close()
 
@@ -358,6 +365,19 @@ def _descendants(accessible):
         current = stack.pop()
         yield current
         stack.extend(_children(current))
+
+
+def _accessibility_switch():
+    """["--a11y=1"], which marks accessibility as switched on, where the bus launcher
+    takes it (at-spi2-core 2.46); nothing where it does not (2.62 stops with its usage,
+    which still names the option). Asked of the launcher itself, on a session bus that
+    cannot exist, so that it stops at once either way; its usage stops it with a trap,
+    which leaves no core file behind."""
+    result = subprocess.run([BUS_LAUNCHER, "--a11y=1"], capture_output=True, timeout=10,
+                            env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent"),
+                            preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_CORE, (0, 0)))
+    said = (result.stdout + result.stderr).decode(errors="replace")
+    return [] if "usage:" in said else ["--a11y=1"]
 
 
 def _read_line(fd, what, timeout):

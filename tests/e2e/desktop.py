@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A private X desktop on which a test drives moko palette as a user would.
 
 Desktop starts Xvfb and openbox for one test and stops exactly what it started. App runs
@@ -88,10 +89,10 @@ MENU = Kind(MENU_CAPTION, "Form1", {
 })
 FONT = Kind(FONT_CAPTION, "Form2", {
     "txtmoji": Named("表示する文字", "text"),
-    "Option3": Named("大きさ 3", "radio button"),
+    "Option3": Named("3", "radio button"),
     "Option8": Named("赤", "radio button"),
     "Option12": Named("その他", "radio button"),  # the custom colour
-    "Label9": Named("その他の色", "label"),  # in front of the custom swatch
+    "Label9": Named("その他の色", "push button"),  # in front of the custom swatch
     "Shape6": Designed(),  # the custom swatch
     "Picture1": Named("完成予想", PICTURE_FRAME),  # the preview frame
     "Command1": COPY_BUTTON,

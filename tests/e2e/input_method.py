@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Japanese typed through a real input method (fcitx5 with mozc) reaches the FONT window's
 text field as it reaches Qt's own line edit, then the tag and the clipboard.
 

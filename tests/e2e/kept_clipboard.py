@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The copied tag outlives the program's last window.
 
 A copy on X11 or Wayland lives in the program that made it. So when the user closes the
@@ -18,7 +19,7 @@ several times, watching its process after the last window has closed:
   sway     the program as a native Wayland client on sway, a wlroots compositor, headless
 
 The tag is the one a newly opened FONT window copies: the keyboard alone opens the window
-from the menu (Tab, Space) and presses its copy button (four Tabs, Space). Another
+from the menu (Tab, Space) and presses its copy button (five Tabs, Space). Another
 program reads the clipboard as the user's editor would (xclip, wl-paste).
 """
 
@@ -27,6 +28,7 @@ import ctypes
 import glob
 import json
 import os
+import shutil
 import pwd
 import subprocess
 import sys
@@ -41,9 +43,10 @@ NEW_FONT_TAG = '<FONT size="2" color="black"></FONT>'
 FIELD_TEXT = "Hello"
 OTHER_COPY = "copied by another program"
 # The menu opens with the focus on its frame: FONT is one Tab on. A newly opened FONT
-# window has the focus in its text field, four Tabs from its copy button.
+# window has the focus in its text field, five Tabs from its copy button (the option
+# group, the preview, the custom swatch, the tag field).
 OPEN_FONT_KEYS = ("Tab", "space")
-COPY_KEYS = ("Tab", "Tab", "Tab", "Tab", "space")
+COPY_KEYS = ("Tab", "Tab", "Tab", "Tab", "Tab", "space")
 # The menu's END button, where the design puts it: the Wayland roads click it.
 MENU_END = d.Kind(d.MENU_CAPTION, "Form1", {"Command3": d.Designed()})
 # What Qt says when a clipboard manager does not answer its handover in time.
@@ -165,7 +168,12 @@ def selection_owner(display, selection):
 def start_clipboard_manager(desktop):
     """mate-settings-daemon with its clipboard plugin alone, on a session bus of its own;
     returns once it owns the CLIPBOARD_MANAGER selection."""
-    d.require_tools("mate-settings-daemon", "dbus-daemon", packages=TOOLS)
+    # Debian 12 installs the daemon in /usr/bin, Debian 13 in /usr/libexec.
+    daemon = shutil.which("mate-settings-daemon") or shutil.which(
+        "mate-settings-daemon", path="/usr/libexec")
+    if daemon is None:
+        d.require_tools("mate-settings-daemon", packages=TOOLS)
+    d.require_tools("dbus-daemon", packages=TOOLS)
     read_end, write_end = os.pipe()
     with open(desktop.work_dir / "session-bus.log", "wb") as log:
         try:
@@ -187,7 +195,7 @@ def start_clipboard_manager(desktop):
     env = dict(desktop.env, DBUS_SESSION_BUS_ADDRESS=bus, GSETTINGS_BACKEND="keyfile",
                NO_AT_BRIDGE="1")
     with open(desktop.work_dir / "mate-settings-daemon.log", "wb") as log:
-        manager = desktop.start("mate-settings-daemon", ["mate-settings-daemon"], env=env,
+        manager = desktop.start("mate-settings-daemon", [daemon], env=env,
                                 stdout=log, stderr=log)
 
     def owns():
@@ -320,9 +328,11 @@ def weston_road(desktop, args):
 
 # Wayland: sway, headless
 
+# sway makes its control socket in its runtime folder, named as it likes, and tells what
+# it runs where: the file is written whole, then named.
 SWAY_CONFIG = """\
 xwayland disable
-exec touch {ready}
+exec sh -c 'printf %s "$SWAYSOCK" > {ready}.part && mv {ready}.part {ready}'
 """
 # sway refuses to run as root; as any other user it runs as that user.
 SWAY_USER = 65534 if os.geteuid() == 0 else None
@@ -345,13 +355,12 @@ class Sway:
                 os.chown(folder, SWAY_USER, pwd.getpwuid(SWAY_USER).pw_gid)
         # What sway makes goes where its user may write.
         self.ready = self.runtime / "ready"
-        self.socket = self.runtime / "ipc.sock"
         config = shared / "sway.config"
         config.write_text(SWAY_CONFIG.format(ready=self.ready), encoding="utf-8")
         env = {key: value for key, value in desktop.env.items() if key != "DISPLAY"}
         env.update(HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
                    XDG_CACHE_HOME=str(home / ".cache"), XDG_RUNTIME_DIR=str(self.runtime),
-                   SWAYSOCK=str(self.socket), WLR_BACKENDS="headless", WLR_RENDERER="pixman",
+                   WLR_BACKENDS="headless", WLR_RENDERER="pixman",
                    WLR_LIBINPUT_NO_DEVICES="1")
         with open(desktop.work_dir / "sway.log", "wb") as log:
             self.process = desktop.start("sway", ["sway", "--config", str(config)], env=env,
@@ -364,6 +373,7 @@ class Sway:
             return self.ready.exists()
 
         d.poll("sway to run its configuration's exec", started, timeout=20)
+        self.socket = Path(self.ready.read_text(encoding="utf-8"))
         sockets = [path for path in self.runtime.glob("wayland-*") if path.is_socket()]
         d.check("sway's Wayland socket", len(sockets) == 1, str(sockets))
         client_runtime = Path(tempfile.mkdtemp(prefix="client-runtime-", dir=desktop.work_dir))

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The menu's description line follows the pointer on a real display.
 
 The line is a disabled field that nothing outside the program can read as text, so the

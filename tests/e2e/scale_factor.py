@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """With QT_SCALE_FACTOR=2 every window is exactly twice its size at 1.
 
 The program runs twice on one display, at scale 1 and at scale 2; each time the road

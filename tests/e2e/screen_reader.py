@@ -1,10 +1,15 @@
+# SPDX-License-Identifier: MIT
 """What a screen reader hears of the text fields, on a real display through AT-SPI.
 
 The same keys go first into a plain QLineEdit (tests/reference/line_edit.cpp), which shows
 that the bus, the bridge and the reader work, and then into the FONT window's text field.
 After each key the reader reads the field's text and caret; at the end the text-changed
 events each field sent must be the same, and so must the caret moves. Last, the FONT
-window's tag field reads back the tag built from the typed text, and announces it.
+window's tag field reads back the tag built from the typed text, and announces it. And
+what a screen reader reads of the windows' structure, as AT-SPI tells it: the frames are
+panels, labels name the fields (labelled-by, label-for), the option buttons stand in
+named panels at their places, the swatch is a push button, and the menu's disabled
+description line is editable text that is not enabled and not read-only, as a QLineEdit.
 """
 
 import os
@@ -91,6 +96,48 @@ def program_road(desktop, a11y, executable, reference):
     app.expect_running()
 
 
+def relation_targets(control, relation):
+    import pyatspi
+    kind = getattr(pyatspi, "RELATION_" + relation)
+    return [r.getTarget(i) for r in control.getRelationSet() if r.getRelationType() == kind
+            for i in range(r.getNTargets())]
+
+
+def structure_road(desktop, a11y, executable):
+    import pyatspi
+    app = d.App(desktop, executable)
+    app.wait_window(d.MENU, "menu")
+    pid = app.process.pid
+    line = a11y.field(pid, "説明")
+    states = line.getState()
+    d.check("the description line is not enabled", not states.contains(pyatspi.STATE_ENABLED))
+    d.check("the description line is editable text", states.contains(pyatspi.STATE_EDITABLE))
+    d.check("the description line is not read-only", not states.contains(pyatspi.STATE_READ_ONLY))
+    frame = a11y.control(pid, "作るタグを選んでください", role="panel")
+    d.check("the instruction frame holds its label", frame.childCount > 0)
+
+    a11y.control(pid, d.MENU.controls["Command1"].name, role="push button").queryAction().doAction(0)
+    a11y.wait("the FONT window", lambda: a11y.windows(pid, d.FONT_CAPTION))
+    field = a11y.field(pid, TEXT_FIELD, window=d.FONT_CAPTION)
+    labels = relation_targets(field, "LABELLED_BY")
+    d.check_equal("what labels the text field", [(x.name, x.getRole()) for x in labels],
+                  [(TEXT_FIELD, pyatspi.ROLE_LABEL)])
+    d.check_equal("what the label names", relation_targets(labels[0], "LABEL_FOR"), [field])
+    for name, group, place, count in (("黒", "色", 4, 6), ("3", "大きさ", 2, 5)):
+        option = a11y.control(pid, name, window=d.FONT_CAPTION, role="radio button")
+        parent = option.parent
+        d.check_equal(f"the group of {name}", (parent.name, parent.getRole(), parent.childCount),
+                      (group, pyatspi.ROLE_PANEL, count))
+        d.check_equal(f"the place of {name}", option.getIndexInParent(), place)
+        d.check_equal(f"what labels the group {group}",
+                      [x.name for x in relation_targets(parent, "LABELLED_BY")], [group])
+    a11y.control(pid, "完成予想", window=d.FONT_CAPTION, role="panel")
+    swatch = a11y.control(pid, "その他の色", window=d.FONT_CAPTION, role="push button")
+    d.check("the custom swatch takes the focus", swatch.getState().contains(pyatspi.STATE_FOCUSABLE))
+    app.process.terminate()
+    app.process.wait(timeout=10)
+
+
 def road(desktop, args):
     reference = os.environ.get("MOKO_REFERENCE_LINE_EDIT")
     if not reference:
@@ -98,6 +145,7 @@ def road(desktop, args):
     with atspi.Accessibility(desktop) as a11y:
         expected = reference_road(desktop, a11y, reference)
         program_road(desktop, a11y, args.app, expected)
+        structure_road(desktop, a11y, args.app)
 
 
 if __name__ == "__main__":

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A typical use from the menu, on a real display, as a user does it.
 
 FONT: type a text (ASCII typed, Japanese pasted), size 3, red, copy. The custom colour

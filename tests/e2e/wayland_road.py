@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The program as a native Wayland client, on weston nested in a private X display.
 
 It runs with QT_QPA_PLATFORM=wayland and no DISPLAY, so there is no X display for it to
@@ -71,10 +72,11 @@ def road(desktop, args):
         d.poll("the preview to show the text in red",
                lambda: red(font.pixels("Picture1", 3)) > 20, timeout=5)
 
-        # Three Tabs reach the copy button; the Tab after Space takes the focus on to
-        # txtmoji, so once the button shows no focus the press has been handled.
+        # Four Tabs reach the copy button (the preview, the custom swatch, the tag field);
+        # the Tab after Space takes the focus on to txtmoji, so once the button shows no
+        # focus the press has been handled.
         unfocused = font.pixels("Command1")
-        weston.key("Tab", "Tab", "Tab")
+        weston.key("Tab", "Tab", "Tab", "Tab")
         d.poll("the copy button to show the focus",
                lambda: font.pixels("Command1") != unfocused, timeout=5)
         weston.key("space", "Tab")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """weston nested in a private X desktop: a Wayland compositor with a seat, for running
 the program as a native Wayland client with no X display of its own.
 
@@ -42,12 +43,23 @@ OUTPUT_SIZE = (1024, 600)
 # Over weston's panel, which lies above every window: the pointer there touches none.
 PANEL_POINT = (OUTPUT_SIZE[0] // 2, 12)
 
-TOPLEVEL = re.compile(
-    r"View \d+ \(role xdg_toplevel, PID (?P<pid>\d+), .*?"
-    r"top-level window '(?P<title>.*)' of (?P<app>[^,]*), 0x[0-9a-f]+\):\n"
-    r"(?P<details>(?:\t\t.*\n)*)")
+# The scene graph lists each view as a line "View ID (role ROLE, PID N, WHAT):" and its
+# details on the lines below, indented further. weston 10 numbers views 0 and writes
+# WHAT bare with the surface's id and address around it ("surface ID 16, top-level
+# window 'T' of APP, 0x5563302ab670"); weston 16 numbers them "3-1-1" and quotes WHAT
+# ("'top-level window 'T' of APP'"). Only the role, the PID, the title, the application
+# and the details are read, wherever they stand.
+VIEW = re.compile(r"^\tView \S+ \(role (?P<role>[^,]*), PID (?P<pid>\d+), (?P<what>.*)\):\n"
+                  r"(?P<details>(?:\t\t.*\n|\n)*)", re.M)
+TOPLEVEL_WHAT = re.compile(r"top-level window '(?P<title>.*)' of (?P<app>[^,']*)")
 OPAQUE = re.compile(r"\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\]")
-CURSOR = re.compile(r"\(role wl_pointer-cursor, .*\n\s*position: \((-?\d+), (-?\d+)\)")
+POSITION = re.compile(r"position: \((-?\d+), (-?\d+)\)")
+
+
+def views(scene_graph):
+    """The views of a scene graph, front first: each one's role, PID, description and
+    details (see VIEW)."""
+    return [match.groupdict() for match in VIEW.finditer(scene_graph)]
 
 
 @dataclass(frozen=True)
@@ -151,9 +163,11 @@ class Weston:
             self.move_pointer(corner)
 
         def at_origin():
-            cursor = CURSOR.search(self._scene_graph())
+            cursors = [view for view in views(self._scene_graph())
+                       if view["role"] == "wl_pointer-cursor"]
+            position = POSITION.search(cursors[0]["details"]) if cursors else None
             # The cursor image lies a few pixels up and left of the point it marks.
-            return cursor is not None and all(-32 <= int(v) <= 0 for v in cursor.groups())
+            return position is not None and all(-32 <= int(v) <= 0 for v in position.groups())
 
         d.poll("weston's pointer to reach the top left corner", at_origin, timeout=5)
 
@@ -170,12 +184,15 @@ class Weston:
     def toplevels(self):
         """The client windows, front first."""
         windows = []
-        for match in TOPLEVEL.finditer(self._scene_graph()):
+        for view in views(self._scene_graph()):
+            what = TOPLEVEL_WHAT.search(view["what"])
+            if view["role"] != "xdg_toplevel" or what is None:
+                continue
             client = None
-            if opaque := OPAQUE.search(match["details"]):
+            if opaque := OPAQUE.search(view["details"]):
                 left, top, right, bottom = map(int, opaque.groups())
                 client = (left, top, right - left, bottom - top)
-            windows.append(Toplevel(int(match["pid"]), match["title"], match["app"], client))
+            windows.append(Toplevel(int(view["pid"]), what["title"], what["app"], client))
         return windows
 
     def front(self, pid):

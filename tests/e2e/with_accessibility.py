@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs one program on a private X display whose accessibility buses are up, as on a
 desktop with a screen reader, and ends with the program's exit status.
 

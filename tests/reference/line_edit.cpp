@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What Qt's own one-line field does, for the end-to-end tests to hold the program's text
 // fields against: one QLineEdit, named for assistive technology as the program's text
 // field is, in a window of its own that opens with the focus in the field.

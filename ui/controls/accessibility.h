@@ -1,13 +1,29 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-// How assistive technology reads the program's own controls: a label is static text
-// named by its caption, or by its accessible name with the caption as its value; a text
-// box's editor reads and edits as Qt's own line edit does
-// (ui/services/lineeditaccessible.h) and tells of its changes as they happen
-// (ui/services/textannouncer.h, which each text box makes).
+// How assistive technology reads the program's own controls. A label is static text
+// named by its caption, or by its accessible name with the caption as its value; it
+// names its buddy, and a label that is a tab stop reads and presses as a push button. A
+// text box's editor reads and edits as Qt's own line edit does
+// (ui/services/lineeditaccessible.h), tells of its changes as they happen
+// (ui/services/textannouncer.h, which each text box makes) and is named by the labels
+// whose buddy it is. A picture frame is a panel that a screen reader enters; option
+// buttons read as Qt's radio buttons, inside the groups made for them
+// (ui/controls/optiongroup.h); a notice is a notification.
 
 namespace ui {
 
 void InstallAccessibility();
+
+// While one lives, no accessibility event leaves the program. A window builds its
+// controls inside one, so that a screen reader hears nothing of controls being made,
+// named and filled, and reads them whole, once, when the window shows.
+class AccessibilityHold final {
+public:
+    AccessibilityHold();
+    ~AccessibilityHold();
+    AccessibilityHold(const AccessibilityHold&) = delete;
+    AccessibilityHold& operator=(const AccessibilityHold&) = delete;
+};
 
 }  // namespace ui

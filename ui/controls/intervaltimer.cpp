@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controls/intervaltimer.h"
 
 #include <QtCore/QCoreApplication>

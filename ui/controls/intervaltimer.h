@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The interval timers of the windows, and the beat they share. A window whose timer

@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controls/label.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QTextOption>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <memory>
@@ -91,6 +95,11 @@ void Label::SetFont(const FontSpec& spec)
     setFont(MakeFont(spec));
 }
 
+void Label::SetTabStop(bool tabStop)
+{
+    setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus);
+}
+
 void Label::SetFontSize(double points)
 {
     if (points != font_.points)
@@ -149,6 +158,12 @@ void Label::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (!transparent_)
         painter.fillRect(rect(), ToQColor(backColor_, palette()));
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
     if (source_ ? source_->Editor().model().length() == 0 : caption_.isEmpty())
         return;
     painter.setPen(ToQColor(foreColor_, palette()));
@@ -160,6 +175,29 @@ void Label::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
     emit DblClick();
+}
+
+void Label::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!TabStop() || !press || event->isAutoRepeat() ||
+        (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QWidget::keyPressEvent(event);
+    event->accept();
+    emit Press();
+}
+
+void Label::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void Label::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void Label::resizeEvent(QResizeEvent*)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QtCore/QPointer>
@@ -15,7 +16,9 @@ class TextBox;
 
 // A caption drawn as plain text, always: markup and "&" show as typed. It wraps at word
 // boundaries (anywhere in a word too long for a line) and clips to its rectangle, and it
-// takes the pointer over its whole rectangle even when transparent and empty.
+// takes the pointer over its whole rectangle even when transparent and empty. For a screen
+// reader it can name another control, as a Qt label names its buddy; and one that is a
+// tab stop takes the focus from the keyboard, shows it, and is pressed by Space or Enter.
 class Label final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Label)
@@ -40,6 +43,13 @@ public:
     void SetAlignment(Alignment alignment);
     void SetFont(const FontSpec& spec);
     void SetFontSize(double points);
+    // The control (or group of controls) this label names for a screen reader.
+    QObject* Buddy() const { return buddy_; }
+    void SetBuddy(QObject* buddy) { buddy_ = buddy; }
+    // Tab stops take the focus from Tab and Shift+Tab only, so that the pointer still
+    // acts on the label as on any other.
+    bool TabStop() const { return focusPolicy() != Qt::NoFocus; }
+    void SetTabStop(bool tabStop);
 
     // The lines laid out for painting; a long caption is laid out only as far as shows.
     const QTextLayout& Layout();
@@ -48,10 +58,15 @@ public:
 
 Q_SIGNALS:
     void DblClick();
+    // Space or Enter on the focused label, or a screen reader's press.
+    void Press();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -72,6 +87,7 @@ private:
     bool transparent_ = false;
     Alignment alignment_ = Alignment::Left;
     FontSpec font_ = kDefaultFont;
+    QPointer<QObject> buddy_;
     std::unique_ptr<QTextLayout> layout_;
 };
 

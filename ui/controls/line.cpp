@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controls/line.h"
 
 #include <QtGui/QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controls/shape.h"
 
 #include <QtGui/QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controls/textbox.h"
 
 #include "ui/conversions/text.h"
@@ -10,7 +11,7 @@ TextBox::TextBox(QWidget* parent) : editor_(new LineEdit(parent))
 {
     setParent(editor_);
     new TextAnnouncer(editor_);
-    connect(&editor_->model(), &EditModel::textChanged, this, &TextBox::Change);
+    connect(&editor_->model(), &EditModel::textEdited, this, &TextBox::Edited);
 }
 
 TextBox::~TextBox() = default;
@@ -78,11 +79,6 @@ void TextBox::SetVisible(bool visible)
 void TextBox::SetEnabled(bool enabled)
 {
     editor_->setEnabled(enabled);
-}
-
-void TextBox::SetAccessibleName(const QString& name)
-{
-    editor_->setAccessibleName(name);
 }
 
 }  // namespace ui

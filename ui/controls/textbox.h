@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QtCore/QObject>
@@ -47,16 +48,15 @@ public:
     void SetFont(const FontSpec& spec);
     void SetVisible(bool visible);
     void SetEnabled(bool enabled);
-    // What a screen reader calls the field.
-    void SetAccessibleName(const QString& name);
 
     // The widget that shows the field: where the window places it, and what a test
     // types and clicks into.
     LineEdit& Editor() const { return *editor_; }
 
 Q_SIGNALS:
-    // The text has changed, by the user's hand or by a write.
-    void Change();
+    // The user has edited the text (typed, deleted, pasted, undone...); the program's
+    // own writes (SetText, ShowText) are no edit.
+    void Edited();
 
 private:
     // Only the editor deletes its text box.

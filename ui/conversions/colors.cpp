@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/conversions/colors.h"
 
 namespace ui {

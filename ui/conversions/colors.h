@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Colours in the windows' own terms: a 32-bit &H00BBGGRR& value, or, with the top bit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/conversions/fonts.h"
 
 #include <QtGui/QGuiApplication>

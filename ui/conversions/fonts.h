@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Every text of the program is set in "ＭＳ Ｐゴシック" (character set 128, Japanese).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // QString and the core's UTF-16 strings hold the same code units, so text crosses
@@ -53,6 +54,15 @@ inline bool KeepIfSame(QString& kept, const QString& now)
         return false;
     kept = now;
     return true;
+}
+
+// What a screen reader is given of a text that it reads aloud beside the control that
+// shows it (a preview's reading): its first characters only, a copy of its own, so that a
+// text of millions costs what one of thousands does and its buffer stays the field's.
+inline QString SpokenHead(const QString& text)
+{
+    constexpr qsizetype kSpoken = 4096;
+    return text.size() <= kSpoken ? QString(text.constData(), text.size()) : text.first(kSpoken);
 }
 
 }  // namespace ui

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Window designs give places and sizes in twips; Qt places widgets in device-independent

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/editor/boundaries.h"
 
 #include <QtCore/QChar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Where the caret may stand in a text and where its words begin, found in a stretch of

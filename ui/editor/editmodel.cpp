@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/editor/editmodel.h"
 
 #include <QtGui/QInputMethodEvent>
@@ -316,6 +317,7 @@ void EditModel::Swap(std::vector<TextEdit>& edits, bool undone, Caret caret)
         if (&edit == (undone ? &edits.front() : &edits.back()))
             caret_ = undone ? caret : Within(caret);
         emit textChanged(edit.position, edit.away, in);
+        emit textEdited(edit.position, edit.away, in);
     };
     if (undone)
         std::for_each(edits.rbegin(), edits.rend(), apply);
@@ -475,6 +477,7 @@ void EditModel::Replace(int from, int to, const QString& with, UndoHistory::Kind
     history_.Record({from, to - from, Size(with), removed}, kind, undoneTo, caret_,
                     Landing(from, to, with, kind, undoneTo));
     emit textChanged(from, removed, with);
+    emit textEdited(from, removed, with);
     AnnounceCaret(before);
 }
 

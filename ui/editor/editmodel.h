@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What a one-line text field holds and the rules by which it is edited, apart from any
@@ -142,6 +143,10 @@ Q_SIGNALS:
     // The text changed: at `position`, `removed` gave way to `inserted`. The model is in
     // its new state when this is emitted; the caret's and the selection's signals follow.
     void textChanged(int position, const QString& removed, const QString& inserted);
+    // ... and it was an edit, not the program's replacing of the whole text (setText):
+    // as Qt's line edit tells textEdited from textChanged. Emitted right after
+    // textChanged.
+    void textEdited(int position, const QString& removed, const QString& inserted);
     void cursorPositionChanged(int oldPosition, int newPosition);
     // The selected range changed (or nothing is selected any more).
     void selectionChanged();

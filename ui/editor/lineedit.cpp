@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/editor/lineedit.h"
 
 #include "ui/editor/boundaries.h"
@@ -224,8 +225,15 @@ QRect LineEdit::RectAt(int x) const
 {
     // As high as the line laid out, which the fonts that draw it decide: a line of
     // glyphs from a fallback font may be lower than the field's own font.
-    const int height = static_cast<int>(line_.Layout().lineAt(0).height() + 1);
-    return {TextArea().x() + x - kCaretRectLeft, LineTop(), kCaretRectWidth, height};
+    const QTextLine line = line_.Layout().lineAt(0);
+    const int height = static_cast<int>(line.height() + 1);
+    int top = LineTop();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+    // Later Qt puts the rectangle where the line is drawn, its baseline where the field's
+    // own font has it.
+    top += fontMetrics().ascent() - qRound(line.ascent());
+#endif
+    return {TextArea().x() + x - kCaretRectLeft, top, kCaretRectWidth, height};
 }
 
 QRect LineEdit::cursorRect() const

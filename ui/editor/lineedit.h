@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A one-line text field whose cost does not grow with its text. Qt's QLineEdit shapes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The part of a field's line that shows. A field a few hundred pixels wide shows a few

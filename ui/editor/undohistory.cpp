@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/editor/undohistory.h"
 
 #include <algorithm>

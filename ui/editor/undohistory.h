@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The edits of a one-line field, grouped into the steps that undo and redo take, as Qt's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/form/application.h"
 
 #include <QtCore/QLibraryInfo>

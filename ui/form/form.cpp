@@ -1,21 +1,34 @@
+// SPDX-License-Identifier: MIT
 #include "ui/form/form.h"
 
 #include <QtGui/QCloseEvent>
 
 #include <algorithm>
 
+#include "ui/controls/accessibility.h"
+#include "ui/controls/clientarea.h"
 #include "ui/controls/intervaltimer.h"
+#include "ui/controls/label.h"
 #include "ui/controls/line.h"
+#include "ui/controls/notice.h"
+#include "ui/controls/optionbutton.h"
+#include "ui/controls/optiongroup.h"
 #include "ui/controls/textbox.h"
+#include "ui/conversions/fonts.h"
 #include "ui/conversions/text.h"
 #include "ui/editor/lineedit.h"
 
 namespace ui {
 
-Form::Form(const FormDesign& design)
-    : clientSize_(TwipsToPixels(design.width), TwipsToPixels(design.height))
+Form::Form(const FormDesign& design, const ReadingDesign& reading)
+    : clientSize_(TwipsToPixels(design.width), TwipsToPixels(design.height)), reading_(reading)
 {
+    // Made at its first Show: a screen reader hears nothing of it before it shows.
+    const AccessibilityHold hold;
     setWindowTitle(ToQString(design.caption));
+    // The window's own font, not the application's: a platform theme (qt6ct, say) sets
+    // the application's font to the desktop's, which the design's places do not fit.
+    setFont(MakeFont(design.font));
     resize(clientSize_);
 }
 
@@ -49,15 +62,60 @@ void Form::closeEvent(QCloseEvent* event)
 
 void Form::Load()
 {
-    client_ = new QWidget(this);
+    client_ = new ClientArea(this);
     client_->setObjectName(QStringLiteral("client"));
     client_->setGeometry({{0, 0}, clientSize_});
     // Pointer moves over the bare client area belong to the window itself.
     client_->setMouseTracking(true);
-    BuildControls();
-    ApplyTabOrder();
+    {
+        // A screen reader reads the controls once they stand whole, when the window shows,
+        // and hears nothing of each being made, named and filled.
+        const AccessibilityHold hold;
+        BuildControls();
+        ApplyReading();
+        // No control of the design: the messages a screen reader hears in this window.
+        notice_ = new Notice(client_);
+        ApplyTabOrder();
+    }
     client_->show();
     FormLoad();
+}
+
+void Form::ApplyReading()
+{
+    const auto control = [this](std::u16string_view name) {
+        return client_->findChild<QWidget*>(ToQString(name));
+    };
+    for (const SpokenDesign& spoken : reading_.spoken) {
+        QWidget* widget = control(spoken.control);
+        Q_ASSERT_X(widget, "Form::ApplyReading", "a spoken name for a control the window lacks");
+        widget->setAccessibleName(ToQString(spoken.name));
+        widget->setAccessibleDescription(ToQString(spoken.description));
+    }
+    for (const OptionGroupDesign& group : reading_.groups) {
+        std::vector<OptionButton*> members;
+        for (std::u16string_view name : group.options)
+            members.push_back(client_->findChild<OptionButton*>(ToQString(name)));
+        Q_ASSERT_X(!members.empty() && members.front(), "Form::ApplyReading",
+                   "a group of option buttons the window lacks");
+        auto* made = new OptionGroup(members.front()->parentWidget(), ToQString(group.name), members);
+        made->setObjectName(ToQString(group.name));
+    }
+    for (const LabelDesign& label : reading_.labels) {
+        auto* caption = client_->findChild<Label*>(ToQString(label.label));
+        QObject* buddy = client_->findChild<QObject*>(ToQString(label.control));
+        // A text box shares its name with its editor, which is what a screen reader reads.
+        if (QWidget* widget = control(label.control))
+            buddy = widget;
+        Q_ASSERT_X(caption && buddy, "Form::ApplyReading", "a label for a control the window lacks");
+        caption->SetBuddy(buddy);
+    }
+}
+
+void Form::Announce(const QString& message)
+{
+    if (notice_)
+        notice_->Tell(message);
 }
 
 void Form::Register(QWidget* control, const ControlDesign& design, std::function<void()> forget)
@@ -126,6 +184,7 @@ void Form::DropControls()
     client_->setParent(&unloaded_);
     client_->deleteLater();
     client_ = nullptr;
+    notice_ = nullptr;
     for (const auto& forget : forget_)
         forget();
     forget_.clear();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A window as the program's windows are described: a caption, a client area of a fixed
@@ -16,6 +17,7 @@
 namespace ui {
 
 class Line;
+class Notice;
 class TextBox;
 
 class Form : public QWidget {
@@ -33,7 +35,8 @@ public:
     bool IsLoaded() const { return client_ != nullptr; }
 
 protected:
-    explicit Form(const FormDesign& design);
+    // `reading` says how a screen reader reads the controls, which it names.
+    explicit Form(const FormDesign& design, const ReadingDesign& reading = {});
 
     // Makes every control at its design value, front to back.
     virtual void BuildControls() = 0;
@@ -71,16 +74,22 @@ protected:
         return member;
     }
 
+    // Tells a screen reader `message` while nothing changes on the screen.
+    void Announce(const QString& message);
+
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void Load();
+    void ApplyReading();
     void Register(QWidget* control, const ControlDesign& design, std::function<void()> forget);
     void ApplyTabOrder();
     void DropControls();
 
     QSize clientSize_;
+    ReadingDesign reading_;
     QWidget* client_ = nullptr;
+    Notice* notice_ = nullptr;
     // Holds the controls of the closed window, hidden and never shown, until the event
     // loop deletes them.
     QWidget unloaded_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Starts the toolkit on the display. Qt ends a program that it cannot start on any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/services/clipboardkeeper.h"
 
 #include <QtCore/QCoreApplication>

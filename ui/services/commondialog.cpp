@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/services/commondialog.h"
 
 #include <QtWidgets/QColorDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Written by tools/embed-icon from the images named below; not to be edited.
 #pragma once
 

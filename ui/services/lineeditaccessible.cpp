@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/services/lineeditaccessible.h"
 
 #include <algorithm>
@@ -39,9 +40,10 @@ QString LineEditAccessible::text(QAccessible::Text kind) const
 
 QAccessible::State LineEditAccessible::state() const
 {
+    // As Qt's own line edit tells it: the field has no read-only mode, so it is editable
+    // text also while disabled or hidden, which the widget's own states say.
     QAccessible::State state = QAccessibleWidget::state();
-    state.editable = Editable();
-    state.readOnly = !Editable();
+    state.editable = true;
     state.selectableText = true;
     return state;
 }

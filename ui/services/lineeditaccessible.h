@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // How assistive technology reads and edits the program's own text fields, as it does
@@ -5,7 +6,8 @@
 // the selection, where each character is drawn, and edits that go where typing would go
 // (into the undo history too). Offsets outside the text are taken to its nearest end, so
 // an edit never reaches beyond the range asked for. A field the user cannot edit, being
-// disabled or hidden, cannot be edited this way either.
+// disabled or hidden, cannot be edited this way either; its states are those of Qt's
+// line edit (editable text, disabled or not showing), never read-only.
 
 #include <QtWidgets/QAccessibleWidget>
 
@@ -15,7 +17,7 @@ namespace ui {
 
 class LineEdit;
 
-class LineEditAccessible final : public QAccessibleWidget,
+class LineEditAccessible : public QAccessibleWidget,
                                  public QAccessibleTextInterface,
                                  public QAccessibleEditableTextInterface {
 public:

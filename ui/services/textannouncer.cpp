@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/services/textannouncer.h"
 
 #include <QtCore/QString>

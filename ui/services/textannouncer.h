@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Tells assistive technology what changes in a text field as it changes: the text taken

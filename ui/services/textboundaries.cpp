@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/services/textboundaries.h"
 
 #include <QtCore/QTextBoundaryFinder>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The pieces a screen reader reads a text by: characters, words, sentences and lines.

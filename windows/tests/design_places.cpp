@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the windows' design tables as JSON, for the tests that drive the program on a
 // real display: each window's client size, and the rectangle of each control on its
 // client area, in twips. Those tests find most controls by their accessible names; they

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+#include <QtGui/QAccessible>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
@@ -11,6 +13,7 @@
 #include "ui/controls/commandbutton.h"
 #include "ui/controls/intervaltimer.h"
 #include "ui/controls/label.h"
+#include "ui/controls/notice.h"
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/shape.h"
 #include "ui/controls/textbox.h"
@@ -134,7 +137,9 @@ private slots:
         // The preview reads the text from the field; the tick has it draw what it reads.
         QCOMPARE(preview()->Caption(), u"Hello もこ"_s);
         QCOMPARE(preview()->Layout().text(), u"Hello もこ"_s);
-        txtmoji()->clear();
+        // Emptied as a user does: all of it selected, then deleted.
+        txtmoji()->selectAll();
+        QTest::keyClick(txtmoji(), Qt::Key_Delete);
         QTRY_COMPARE(tagField()->text(), kEmptyBlackTag);
         QCOMPARE(preview()->Caption(), QString());
     }
@@ -273,6 +278,57 @@ private slots:
         QCOMPARE(swatch->FillColor(), 0x00FF0000u);
         Click("Option12");
         QTRY_COMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"&H00000000FF\"></FONT>"_s);
+    }
+
+    // Beyond the design, the keyboard reaches the chooser: Space or Enter on the focused
+    // swatch opens it, as the double-click does, and the cancel turns the swatch black as
+    // it does there. A click still gives the swatch no focus.
+    void focusedSwatchOpensTheChooserBySpaceAndEnter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+    void focusedSwatchOpensTheChooserBySpaceAndEnter()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        auto* swatch = customSwatch();
+        QTest::mouseClick(swatch, Qt::LeftButton, {}, swatch->rect().center());
+        QVERIFY(!swatch->hasFocus());
+        swatch->setFocus(Qt::TabFocusReason);
+        QVERIFY(swatch->hasFocus());
+        QTest::keyClick(swatch, Qt::Key(key), modifiers);
+        auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        QVERIFY(chooser);
+        chooser->reject();
+        QCOMPARE(Get<ui::Shape>("Shape6")->FillColor(), 0x00000000u);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        // Other keys do nothing.
+        QTest::keyClick(swatch, Qt::Key_A);
+        QTest::keyClick(swatch, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // Only a copy that reached the clipboard is told to a screen reader, and nothing of
+    // it shows on the screen.
+    void copyThatReachedTheClipboardIsToldAndShowsNothing()
+    {
+        QTRY_COMPARE(tagField()->text(), kEmptyBlackTag);
+        auto* notice = form->findChild<ui::Notice*>();
+        QVERIFY(notice);
+        QVERIFY(notice->accessibleName().isEmpty());
+        auto* copy = Get<ui::CommandButton>("Command1");
+        copy->setFocus();
+        const QImage before = form->grab().toImage();
+        QTest::keyClick(copy, Qt::Key_Space);
+        QCOMPARE(notice->accessibleName(), u"タグをコピーしました"_s);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->size(), QSize(0, 0));
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
+        QCOMPARE(form->grab().toImage(), before);
     }
 
     void otherSwatchesAndSingleClicksDoNothing()
@@ -445,10 +501,12 @@ private slots:
         QCOMPARE(clipboard.texts, QStringList(3, kEmptyBlackTag));
     }
 
-    void tabWalksFieldsGroupFrameTagAndButton()
+    // Beyond the design, the custom swatch takes the focus in its tab place, after the
+    // preview frame, so that the chooser can be opened from the keyboard.
+    void tabWalksFieldsGroupFrameSwatchTagAndButton()
     {
         QCOMPARE(QApplication::focusWidget(), txtmoji());
-        const char* cycle[] = {"Option11", "Picture1", "Text1", "Command1", "txtmoji"};
+        const char* cycle[] = {"Option11", "Picture1", "Label9", "Text1", "Command1", "txtmoji"};
         for (const char* name : cycle) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostile and huge text in the FONT and LINK windows, pasted and typed as a user would:
 // whatever reaches a field comes out unchanged in the preview, the tag field and on the
 // clipboard; markup is never rendered, opened or followed; the custom colour is always
@@ -29,6 +30,7 @@
 #include "ui/controls/commandbutton.h"
 #include "ui/controls/intervaltimer.h"
 #include "ui/controls/label.h"
+#include "ui/controls/notice.h"
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/shape.h"
 #include "ui/controls/textbox.h"
@@ -47,20 +49,24 @@ namespace {
 // window.
 class TeeClipboard final : public ui::Clipboard {
 public:
-    void SetText(const QString& text) override
+    bool SetText(const QString& text) override
     {
         handed << text;
-        ui::SystemClipboard::Instance().SetText(text);
+        return ui::SystemClipboard::Instance().SetText(text);
     }
     QStringList handed;
 };
 
 // A clipboard that cannot be written. Qt's X11 clipboard behaves so when the X server
-// ignores its claim on the selection: it drops the text, reports nothing to the caller
-// and leaves the clipboard with whatever it held.
+// ignores its claim on the selection: it drops the text and leaves the clipboard with
+// whatever it held, which the program's clipboard then finds.
 class RefusingClipboard final : public ui::Clipboard {
 public:
-    void SetText(const QString& text) override { refused << text; }
+    bool SetText(const QString& text) override
+    {
+        refused << text;
+        return false;
+    }
     QStringList refused;
 };
 
@@ -144,7 +150,8 @@ QByteArray Difference(const QString& actual, const QString& expected)
     while (at < common && actual[at] == expected[at])
         ++at;
     auto unit = [](const QString& s, qsizetype i) {
-        return i < s.size() ? u"U+%1"_s.arg(s[i].unicode(), 4, 16, QChar(u'0')) : u"end"_s;
+        // As a number: Qt 6.11 takes a char16_t as a character, and no base with it.
+        return i < s.size() ? u"U+%1"_s.arg(uint{s[i].unicode()}, 4, 16, QChar(u'0')) : u"end"_s;
     };
     return u"%1 units, expected %2; first difference at %3: %4, expected %5"_s
         .arg(actual.size())
@@ -549,7 +556,8 @@ private slots:
     }
 
     // The copy button when the clipboard cannot be written: the window hands its tag over
-    // once per press, shows nothing, changes nothing, and goes on working.
+    // once per press, shows nothing, tells a screen reader nothing, changes nothing, and
+    // goes on working.
     void copyToClipboardThatRefusesChangesNothing_data() { BothWindows(); }
     void copyToClipboardThatRefusesChangesNothing()
     {
@@ -604,6 +612,11 @@ private slots:
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"held by another program"_s);
+        // Nor is a screen reader told of a copy.
+        auto* notice = form->findChild<ui::Notice*>();
+        QVERIFY(notice);
+        QVERIFY(!notice->isVisible());
+        QVERIFY(notice->accessibleName().isEmpty());
 
         // The window goes on following the text.
         QTest::mouseClick(txtmoji, Qt::LeftButton, {}, txtmoji->rect().center());

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # nothing_on_disk.sh WHOLE_ROAD: walks the whole road of a typical use under a fresh,
 # empty home and checks that the program left nothing on disk once it has exited: not
 # in the home, not in the runtime folder, not in the temporary folder. Runs twice: with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the window tests share: finding a window's controls by name as a user sees them
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "ui/controls/intervaltimer.h"
+#include "ui/controls/notice.h"
 #include "ui/controls/textbox.h"
 #include "ui/conversions/text.h"
 #include "ui/conversions/twips.h"
@@ -27,7 +29,11 @@ namespace testing_support {
 
 class RecordingClipboard final : public ui::Clipboard {
 public:
-    void SetText(const QString& text) override { texts << text; }
+    bool SetText(const QString& text) override
+    {
+        texts << text;
+        return true;
+    }
     QStringList texts;
 };
 
@@ -114,7 +120,8 @@ inline void CheckEveryControlHasAPlace(const QWidget* window,
     QStringList shown;
     for (const QWidget* inside : window->findChildren<QWidget*>(QStringLiteral("client")))
         for (const QWidget* control : inside->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            shown << control->objectName();
+            if (!qobject_cast<const ui::Notice*>(control))  // the screen reader's messages
+                shown << control->objectName();
     designed.sort();
     shown.sort();
     QCOMPARE(shown, designed);

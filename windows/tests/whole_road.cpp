@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Walks the road of a typical use in one process, as the program runs it: the menu, the
 // FONT window with a size, a colour and the colour chooser (a colour added to the
 // chooser's custom colours and accepted), a copy, the LINK window with a copy, closing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The beat that the interval timers share lives and dies with the application object,
 // so each test makes an application of its own.
 

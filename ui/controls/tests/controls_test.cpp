@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QElapsedTimer>
 #include <QtTest/QSignalSpy>
@@ -309,27 +310,27 @@ private slots:
         QTest::keyClicks(&editor, u"moko"_s);
         editor.setSelection(1, 2);
         QVERIFY(editor.isUndoAvailable());
-        QSignalSpy changes(box, &ui::TextBox::Change);
+        QSignalSpy edits(box, &ui::TextBox::Edited);
 
         if (show)
             box->ShowText(written);
         else
             box->SetText(written);
         QCOMPARE(box->Text(), written);
-        QCOMPARE(changes.count(), untouched ? 0 : 1);
+        QCOMPARE(edits.count(), 0);  // the program's write is no edit
         QCOMPARE(editor.selectedText(), untouched ? u"ok"_s : QString());
         QCOMPARE(editor.cursorPosition(), untouched ? 3 : 0);
         QCOMPARE(editor.isUndoAvailable(), untouched);
     }
 
-    void everyEditOfTheUserIsAChange()
+    void everyEditOfTheUserIsAnEdit()
     {
         QWidget window;
         auto* box = new ui::TextBox(&window);
-        QSignalSpy changes(box, &ui::TextBox::Change);
+        QSignalSpy edits(box, &ui::TextBox::Edited);
         QTest::keyClick(&box->Editor(), Qt::Key_A);
         QTest::keyClick(&box->Editor(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(changes.count(), 2);
+        QCOMPARE(edits.count(), 2);
         QCOMPARE(box->Text(), QString());
     }
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/editor/tests/differences.h"
 
 #include <QtCore/QTextBoundaryFinder>

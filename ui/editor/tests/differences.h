@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the editor does otherwise than Qt's QLineEdit on purpose: each rule names a

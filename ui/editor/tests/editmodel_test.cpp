@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor's model on its own, with no widget and no window: its undo steps, the
 // signals that carry each change, words in Japanese text, boundaries far into a long
 // text, the input method's composition and the line's direction.

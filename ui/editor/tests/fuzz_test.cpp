@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor against Qt's own line edit on random gestures. Each seed makes one case: a
 // text and a sequence of gestures (typing in many scripts, caret and selection keys,
 // deleting, undo and redo in both key schemes, the clipboard, clicks and drags anywhere,

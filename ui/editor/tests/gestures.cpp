@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/editor/tests/gestures.h"
 
 #include <QtCore/QHash>

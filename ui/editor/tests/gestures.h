@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The gestures the editor's tests play, in one small language, on a field of either

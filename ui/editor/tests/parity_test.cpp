@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor against Qt's own line edit. Each row of one table of gestures is played
 // against a QLineEdit and against a ui::LineEdit, each alone in a window of its own, with
 // the same font, size, text and focus; after every gesture the two must agree on what a

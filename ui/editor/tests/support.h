@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the editor's tests share: a field of either kind, Qt's QLineEdit or the editor,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor's view: what it draws, against Qt's own line edit in the same state (a
 // composition's clauses as the input method asks, its caret shown or hidden, a
 // selection, a scrolled or right-to-left line); what becomes of a composition when the

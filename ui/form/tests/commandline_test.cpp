@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/form/commandline.h"
 
 #include <gtest/gtest.h>

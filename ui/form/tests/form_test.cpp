@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window that unloads itself from one of its controls' handlers, as the menu's END
 // does: the controls leave the window at once, and are deleted only once the handler
 // has returned.

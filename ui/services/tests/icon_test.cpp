@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QtCore/QFile>
 #include <QtCore/QSet>
 #include <QtGui/QIcon>

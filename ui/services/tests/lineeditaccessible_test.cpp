@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QtGui/QAccessible>
 #include <QtGui/QInputMethodEvent>
 #include <QtTest/QTest>
@@ -116,6 +117,11 @@ private slots:
         QAccessibleTextInterface* ours = TextOf(field);
         QAccessibleTextInterface* qts = TextOf(reference);
         const int length = static_cast<int>(text.size());
+        // Qt 6.11's own reads a line feed as the blank it draws, and breaks its lines and
+        // sentences there no more; the field reads the line feed it holds, as Qt 6.4 and
+        // 6.8 do (keepsTheLineFeedsItHolds, on every Qt).
+        if (text.contains(u'\n') && qts->text(0, length) == QString(text).replace(u'\n', u' '))
+            QSKIP("this Qt's own line edit reads a line feed as a blank");
         QStringList differences;
         for (Boundary boundary :
              {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
@@ -141,6 +147,43 @@ private slots:
             }
         }
         QVERIFY2(differences.isEmpty(), qPrintable(differences.mid(0, 10).join(u'\n')));
+    }
+
+    // What the field holds is what a screen reader reads, line feeds included, on every
+    // Qt: the characters the copy button puts on the clipboard, in the pieces Qt 6.4's
+    // own line edit gives.
+    void keepsTheLineFeedsItHolds_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char* name, Side side, int offset, Boundary boundary,
+                            const QString& expected) {
+            QTest::newRow(name) << int(side) << offset << int(boundary) << expected;
+        };
+        row("the line feed itself", Side::At, 1, QAccessible::CharBoundary, u"[1,2]'\n'"_s);
+        row("the character after it", Side::After, 1, QAccessible::CharBoundary, u"[2,3]'b'"_s);
+        row("the first line, with its feed", Side::At, 0, QAccessible::LineBoundary,
+            u"[0,2]'a\n'"_s);
+        row("the line after it", Side::After, 0, QAccessible::LineBoundary, u"[2,5]'bc\n'"_s);
+        row("the empty last line", Side::After, 2, QAccessible::LineBoundary, u"[5,5]''"_s);
+        row("a sentence ends at a line feed", Side::At, 3, QAccessible::SentenceBoundary,
+            u"[2,5]'bc\n'"_s);
+        row("the paragraph before the end", Side::Before, 5, QAccessible::ParagraphBoundary,
+            u"[2,5]'bc\n'"_s);
+        row("the whole text", Side::At, 3, QAccessible::NoBoundary, u"[0,5]'a\nbc\n'"_s);
+    }
+    void keepsTheLineFeedsItHolds()
+    {
+        QFETCH(int, side);
+        QFETCH(int, offset);
+        QFETCH(int, boundary);
+        QFETCH(QString, expected);
+        field->setText(u"a\nbc\n"_s);
+        QCOMPARE(Ask(TextOf(field), Side(side), offset, Boundary(boundary)), expected);
+        QCOMPARE(TextOf(field)->text(0, -1), u"a\nbc\n"_s);
+        QCOMPARE(TextOf(field)->characterCount(), 5);
     }
 
     void readsPiecesWhereQtsOwnNeverAnswers_data()
@@ -291,6 +334,7 @@ private slots:
     {
         field->setText(QString(100000, u'x'));
         field->end(false);
+        field->repaint();  // the line scrolls to the caret as it paints
         QAccessibleTextInterface* face = TextOf(field);
         QVERIFY(face->characterRect(0).isEmpty());
         const QPoint left = field->mapToGlobal(QPoint(field->cursorRect().x() - 20, 10));
@@ -382,8 +426,35 @@ private slots:
         face->editableTextInterface()->deleteText(0, 1);
         face->editableTextInterface()->replaceText(0, 1, u"y"_s);
         QCOMPARE(field->text(), u"\""_s);
-        QVERIFY(!face->state().editable);
         QCOMPARE(face->text(QAccessible::Value), u"\""_s);
+    }
+
+    // What a screen reader says of a field's state: a disabled one is spoken as
+    // unavailable, not as read-only, as Qt's own is.
+    void statesAsQtsOwnLineEdit_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("enabled") << u"enabled"_s;
+        QTest::newRow("disabled") << u"disabled"_s;
+        QTest::newRow("hidden") << u"hidden"_s;
+    }
+    void statesAsQtsOwnLineEdit()
+    {
+        QFETCH(QString, how);
+        for (QWidget* widget : {static_cast<QWidget*>(field), static_cast<QWidget*>(reference)}) {
+            widget->setEnabled(how != u"disabled");
+            widget->setVisible(how != u"hidden");
+        }
+        const QAccessible::State ours = FaceOf(field)->state();
+        const QAccessible::State qts = FaceOf(reference)->state();
+        QCOMPARE(ours.editable, qts.editable);
+        QCOMPARE(ours.readOnly, qts.readOnly);
+        QCOMPARE(ours.disabled, qts.disabled);
+        QCOMPARE(ours.invisible, qts.invisible);
+        QCOMPARE(ours.focusable, qts.focusable);
+        QCOMPARE(ours.selectableText, qts.selectableText);
+        QVERIFY(!ours.readOnly);
+        QCOMPARE(bool(ours.disabled), how == u"disabled");
     }
 };
 
