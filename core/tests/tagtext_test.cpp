@@ -153,6 +153,17 @@ TEST(LinkTagQuote, OnlyTheQuoteMarksAreTheArgument)
     EXPECT_EQ(BuildLinkTag(u"t", u"a'b\"", u"'"), u"<A href='a'b&quot;'>t</A>");
 }
 
+// The parts a caller puts a long text between: the whole tag less its text.
+TEST(TagParts, OpeningAndClosingAroundTheText)
+{
+    const core::TagParts font = core::FontTagParts(3, u"red", u"\"");
+    EXPECT_EQ(font.opening, u"<FONT size=\"5\" color=\"red\">");
+    EXPECT_EQ(font.closing, u"</FONT>");
+    const core::TagParts link = core::LinkTagParts(u"a\"b", u"\"");
+    EXPECT_EQ(link.opening, u"<A href=\"a&quot;b\">");
+    EXPECT_EQ(link.closing, u"</A>");
+}
+
 TEST(SizeChoiceTable, PointSizesAndNumbersPerButton)
 {
     const int points[] = {9, 12, 14, 19, 33};
