@@ -451,6 +451,8 @@ private slots:
         QVERIFY(txtmoji && preview);
         Paste(txtmoji, text, false);
         QTRY_COMPARE(preview->Caption(), text);
+        // The preview shows the field at once; the tag follows at the timer's tick.
+        QTRY_VERIFY(Editor(names.tagField)->text().contains(text));
         QCOMPARE(preview->Layout().text(), text);
         QVERIFY(preview->Layout().formats().isEmpty());
 
@@ -473,7 +475,7 @@ private slots:
         char events[4096];
         const auto got = ::read(watch, events, sizeof events);
         QVERIFY2(got < 0, "a file next to the image markup was opened or read");
-        // The tag carries the markup as typed.
+        // The tag still carries the markup as typed.
         QVERIFY(Editor(names.tagField)->text().contains(text));
     }
 
