@@ -57,10 +57,32 @@ sys.exit(launcher["main"]())
 # "HH:MM:SS.ffffff - SPEECH OUTPUT: 'text'" and the voice, as Orca 43 and 48 write it.
 SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d{6}) - SPEECH OUTPUT: '(.*?)'\s*(?:[\[{].*|ACSS.*|voice=.*)?$")
 # The line with which Orca ends its work on one event or key (43: PROCESS, or CONSUME
-# for a key it took as a command; 48: FINISHED).
-DONE = re.compile(r"^\^{5} (PROCESS|CONSUME|FINISHED) ")
+# for a key it took as a command; 48: FINISHED; 51: HANDLE for a key it took).
+DONE = re.compile(r"^\^{5} (PROCESS|CONSUME|FINISHED|HANDLE) ")
 # Orca is up: its registry (43) or its main loop (48) starts.
 STARTED = ("ORCA: Starting registry", "ORCA: Starting Atspi main event loop")
+
+
+# Orca's GSettings (49 on) for the options of its older command line, and braille off.
+SETTINGS = {"position-speaking": ("speech", "speak-position-in-set"),
+            "mouse-review": ("mouse-review", "enabled")}
+BRAILLE_OFF = ("braille", "enabled", "false")
+
+
+def _help():
+    """What Orca says its command line takes."""
+    said = subprocess.run(["orca", "--help"], capture_output=True, text=True, timeout=60)
+    return said.stdout + said.stderr
+
+
+def _keyfile(options):
+    """GLib's keyfile backend's text setting Orca's default profile as the options ask."""
+    keys = [(*SETTINGS[option], "true") for option in options] + [BRAILLE_OFF]
+    groups = {}
+    for group, key, value in keys:
+        groups.setdefault(f"org/gnome/orca/default/{group}", []).append(f"{key}={value}")
+    return "".join(f"[{group}]\n" + "".join(line + "\n" for line in lines) + "\n"
+                   for group, lines in groups.items())
 
 
 def account():
@@ -95,6 +117,7 @@ class Session:
 
     # Orca says a radio button's place in its group only with "Speak child position" on.
     def __init__(self, desktop, options=("position-speaking",)):
+        assert set(options) <= set(SETTINGS), f"no GSettings key known for {options}"
         self.desktop = desktop
         self.options = options
         self.user = None
@@ -145,9 +168,21 @@ class Session:
             self.a11y.own(path)
         self.log = folder / "debug.log"
         env = dict(self.desktop.env, DBUS_SESSION_BUS_ADDRESS=self.a11y.session_address)
+        argv = ["/usr/bin/python3", str(launcher), "--log", str(self.log)]
         # Braille off: there is no BrlAPI here, and Orca would log a traceback at each focus.
-        argv = ["/usr/bin/python3", str(launcher), "--log", str(self.log), "-u", str(prefs),
-                "-d", "braille", "-e", ",".join(self.options)]
+        # Orca up to 48 takes its settings on the command line and keeps them in the folder
+        # given with -u; from 49 on it has neither option and reads GSettings, which a
+        # keyfile of the session's own gives it here, away from the account's dconf.
+        if "--enable" in _help():
+            argv += ["-u", str(prefs), "-d", "braille", "-e", ",".join(self.options)]
+        else:
+            config = folder / "config"
+            keyfile = config / "glib-2.0" / "settings" / "keyfile"
+            keyfile.parent.mkdir(parents=True)
+            keyfile.write_text(_keyfile(self.options), encoding="utf-8")
+            for path in (config, *config.rglob("*")):
+                self.a11y.own(path)
+            env.update(GSETTINGS_BACKEND="keyfile", XDG_CONFIG_HOME=str(config))
         with open(self.desktop.work_dir / "orca.log", "wb") as out:
             self.process = self.a11y.start("orca", argv, env=env, stdout=out,
                                            stderr=subprocess.STDOUT)

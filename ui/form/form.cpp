@@ -38,6 +38,12 @@ void Form::Show()
 {
     if (!IsLoaded())
         Load();
+    if (!testAttribute(Qt::WA_WState_Created)) {
+        // Qt 6.11 tells a screen reader of the window's title again as it makes the native
+        // window, before the window shows.
+        const AccessibilityHold hold;
+        create();
+    }
     // A Wayland client cannot un-minimise or raise its own window: Qt lets those
     // requests go without a word there, and activateWindow() brings the window forward
     // only where the compositor offers xdg-activation. The same calls serve X11.
