@@ -43,8 +43,6 @@ class Scenario:
     hear: tuple = ()
     beyond_stock: bool = False
     quiet_opening: bool = False
-    # Words only the program must say, where the stock windows say them otherwise.
-    program_hears: tuple = ()
     # False where Orca speaks Qt's own colour dialog, the same code on both sides, whose
     # focused control and the window it returns to Orca 48 may or may not tell in time.
     compared: bool = True
@@ -88,9 +86,7 @@ SCENARIOS = [
              (r"リンクタグ \(LINK\) ",)),
     Scenario("menu: Tab to END", keys("Tab"), "終了します", (r"終了 \(END\) ",)),
     Scenario("menu: Tab to the instruction frame", keys("Tab"), "作るタグを選んでください"),
-    # Orca 51 reads the stock frame's name and then its label on the one line.
-    Scenario("menu: flat review, the line in review", keys("KP_Up"), "^作るタグを選んでください",
-             program_hears=("^作るタグを選んでください$",)),
+    Scenario("menu: flat review, the line in review", keys("KP_Up"), "^作るタグを選んでください$"),
     Scenario("menu: flat review, the next line", keys("KP_Page_Up"), "終了 \\(END\\)",
              ("フォントタグ \\(FONT\\) リンクタグ \\(LINK\\) 終了 \\(END\\)",)),
     Scenario("menu: flat review, the description line", keys("KP_Page_Up"), "^説明", ("^説明",)),
@@ -170,8 +166,7 @@ class Player:
                 "first words after": round(heard[-1].at - began, 3) if heard else None,
             }
         if not (scenario.beyond_stock and self.stock):
-            expected = scenario.hear if self.stock else scenario.hear + scenario.program_hears
-            missing = [p for p in expected if not any(re.search(p, u.text) for u in heard)]
+            missing = [p for p in scenario.hear if not any(re.search(p, u.text) for u in heard)]
             if missing:
                 self.unheard.append(f"{scenario.name}: {missing} (Orca said "
                                     f"{[u.text for u in heard]})")
