@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/editor/textlength.h"
 #include "ui/editor/textstretch.h"
 
 namespace ui {
@@ -31,11 +32,6 @@ namespace {
 // Characters of context on the side a boundary is not searched, for the rules that look
 // behind, and the characters at the end of a stretch where a run may begin cut.
 constexpr int kContext = 16;
-
-int Size(QStringView text)
-{
-    return static_cast<int>(text.size());
-}
 
 // What a character is to the word rules.
 enum class Run { Space, Punctuation, Han, Hiragana, Katakana, Other, Joiner };
@@ -77,7 +73,7 @@ Run RunOf(char32_t c)
 char32_t CodePointAt(QStringView text, int at)
 {
     const QChar c = text[at];
-    if (c.isHighSurrogate() && at + 1 < Size(text) && text[at + 1].isLowSurrogate())
+    if (c.isHighSurrogate() && at + 1 < Length(text) && text[at + 1].isLowSurrogate())
         return QChar::surrogateToUcs4(c, text[at + 1]);
     return c.unicode();
 }
@@ -111,7 +107,7 @@ std::vector<Segment> Segments(QStringView text)
 
 int NextCharacter(QStringView text, int position)
 {
-    const int length = Size(text);
+    const int length = Length(text);
     if (position >= length)
         return length;
     return LookInStretches(length, position, StretchGrows::After, kContext,
@@ -132,7 +128,7 @@ int PreviousCharacter(QStringView text, int position)
 {
     if (position <= 0)
         return 0;
-    return LookInStretches(Size(text), position, StretchGrows::Before, kContext,
+    return LookInStretches(Length(text), position, StretchGrows::Before, kContext,
                            [&](TextStretch stretch) -> std::optional<int> {
         const QString shown = Displayed(text.sliced(stretch.from, stretch.to - stretch.from));
         QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown);
@@ -148,7 +144,7 @@ int PreviousCharacter(QStringView text, int position)
 
 int NextWord(QStringView text, int position)
 {
-    const int length = Size(text);
+    const int length = Length(text);
     if (position >= length)
         return length;
     return LookInStretches(length, position, StretchGrows::After, 0,
@@ -173,7 +169,7 @@ int PreviousWord(QStringView text, int position)
 {
     if (position <= 0)
         return 0;
-    return LookInStretches(Size(text), position, StretchGrows::Before, 0,
+    return LookInStretches(Length(text), position, StretchGrows::Before, 0,
                            [&](TextStretch stretch) -> std::optional<int> {
         std::vector<Segment> segments = Segments(text.sliced(stretch.from, position - stretch.from));
         if (segments.back().run == Run::Space)

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "ui/editor/textlength.h"
 #include "ui/editor/textstretch.h"
 
 namespace ui {
@@ -96,7 +97,7 @@ private:
 template <class Cut>
 TextPiece InStretch(const QString& text, int offset, Boundary boundary, Cut cut)
 {
-    return LookInStretches(static_cast<int>(text.size()), offset, StretchGrows::Both, 0,
+    return LookInStretches(Length(text), offset, StretchGrows::Both, 0,
                            [&](TextStretch reach) -> std::optional<TextPiece> {
         Stretch stretch(text, FinderType(boundary), reach);
         const TextPiece piece = cut(stretch);
@@ -134,7 +135,7 @@ TextPiece PieceAt(const QString& text, int offset, Boundary boundary)
 {
     if (Outside(text, offset))
         return {};
-    const int length = static_cast<int>(text.size());
+    const int length = Length(text);
     if (boundary == QAccessible::NoBoundary)
         return {0, length};
     if (ByLines(boundary))
@@ -166,7 +167,7 @@ TextPiece PieceBefore(const QString& text, int offset, Boundary boundary)
 
 TextPiece PieceAfter(const QString& text, int offset, Boundary boundary)
 {
-    const int length = static_cast<int>(text.size());
+    const int length = Length(text);
     if (Outside(text, offset) || offset == length || boundary == QAccessible::NoBoundary)
         return {};
     if (ByLines(boundary)) {
