@@ -110,8 +110,7 @@ int NextCharacter(QStringView text, int position)
     const int length = Length(text);
     if (position >= length)
         return length;
-    return LookInStretches(length, position, StretchGrows::After, kContext,
-                           [&](TextStretch stretch) -> std::optional<int> {
+    const auto look = [&](TextStretch stretch) -> std::optional<int> {
         const QString shown = Displayed(text.sliced(stretch.from, stretch.to - stretch.from));
         QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown);
         finder.setPosition(position - stretch.from);
@@ -121,15 +120,15 @@ int NextCharacter(QStringView text, int position)
         if (stretch.last)
             return length;
         return std::nullopt;
-    });
+    };
+    return LookInStretches(length, position, StretchGrows::After, kContext, look);
 }
 
 int PreviousCharacter(QStringView text, int position)
 {
     if (position <= 0)
         return 0;
-    return LookInStretches(Length(text), position, StretchGrows::Before, kContext,
-                           [&](TextStretch stretch) -> std::optional<int> {
+    const auto look = [&](TextStretch stretch) -> std::optional<int> {
         const QString shown = Displayed(text.sliced(stretch.from, stretch.to - stretch.from));
         QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown);
         finder.setPosition(position - stretch.from);
@@ -139,7 +138,8 @@ int PreviousCharacter(QStringView text, int position)
         if (stretch.last)
             return 0;
         return std::nullopt;
-    });
+    };
+    return LookInStretches(Length(text), position, StretchGrows::Before, kContext, look);
 }
 
 int NextWord(QStringView text, int position)
@@ -147,8 +147,7 @@ int NextWord(QStringView text, int position)
     const int length = Length(text);
     if (position >= length)
         return length;
-    return LookInStretches(length, position, StretchGrows::After, 0,
-                           [&](TextStretch stretch) -> std::optional<int> {
+    const auto look = [&](TextStretch stretch) -> std::optional<int> {
         const std::vector<Segment> segments =
             Segments(text.sliced(position, stretch.to - position));
         // Past the run at the position, then past the white space after it.
@@ -162,16 +161,17 @@ int NextWord(QStringView text, int position)
         if (stretch.last)
             return length;
         return std::nullopt;
-    });
+    };
+    return LookInStretches(length, position, StretchGrows::After, 0, look);
 }
 
 int PreviousWord(QStringView text, int position)
 {
     if (position <= 0)
         return 0;
-    return LookInStretches(Length(text), position, StretchGrows::Before, 0,
-                           [&](TextStretch stretch) -> std::optional<int> {
-        std::vector<Segment> segments = Segments(text.sliced(stretch.from, position - stretch.from));
+    const auto look = [&](TextStretch stretch) -> std::optional<int> {
+        std::vector<Segment> segments =
+            Segments(text.sliced(stretch.from, position - stretch.from));
         if (segments.back().run == Run::Space)
             segments.pop_back();
         if (segments.empty() && stretch.last)
@@ -180,7 +180,8 @@ int PreviousWord(QStringView text, int position)
         if (!segments.empty() && (stretch.last || segments.size() > 2))
             return stretch.from + segments.back().start;
         return std::nullopt;
-    });
+    };
+    return LookInStretches(Length(text), position, StretchGrows::Before, 0, look);
 }
 
 }  // namespace ui::boundaries

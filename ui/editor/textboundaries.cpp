@@ -97,8 +97,7 @@ private:
 template <class Cut>
 TextPiece InStretch(const QString& text, int offset, Boundary boundary, Cut cut)
 {
-    return LookInStretches(Length(text), offset, StretchGrows::Both, 0,
-                           [&](TextStretch reach) -> std::optional<TextPiece> {
+    const auto look = [&](TextStretch reach) -> std::optional<TextPiece> {
         Stretch stretch(text, FinderType(boundary), reach);
         const TextPiece piece = cut(stretch);
         const bool sure =
@@ -106,7 +105,8 @@ TextPiece InStretch(const QString& text, int offset, Boundary boundary, Cut cut)
         if (sure || reach.last)
             return piece;
         return std::nullopt;
-    });
+    };
+    return LookInStretches(Length(text), offset, StretchGrows::Both, 0, look);
 }
 
 // The line that holds offset, with the line feed that ends it.

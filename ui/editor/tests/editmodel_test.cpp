@@ -10,9 +10,12 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <optional>
+
 #include "ui/editor/boundaries.h"
 #include "ui/editor/editmodel.h"
 #include "ui/editor/tests/gestures.h"
+#include "ui/editor/textstretch.h"
 
 using namespace Qt::StringLiterals;
 using Attribute = QInputMethodEvent::Attribute;
@@ -303,6 +306,33 @@ private slots:
         for (int at = static_cast<int>(text.size()); at > 0;)
             stops << (at = ui::boundaries::PreviousWord(text, at));
         QCOMPARE(stops, backward);
+    }
+
+    // A search looks 256 characters to the sides it searches, then four times as far,
+    // until it has its answer or reaches the text's ends; on the other side, its context.
+    // Here in a text of 2000 characters, from 1000, never answering before the last.
+    void stretchesGrowFourfoldToTheTextsEnds_data()
+    {
+        QTest::addColumn<ui::StretchGrows>("grows");
+        QTest::addColumn<QList<int>>("stretches");  // from and to of each
+        QTest::newRow("after") << ui::StretchGrows::After << QList<int>{984, 1256, 984, 2000};
+        QTest::newRow("before") << ui::StretchGrows::Before << QList<int>{744, 1016, 0, 1016};
+        QTest::newRow("both") << ui::StretchGrows::Both << QList<int>{744, 1256, 0, 2000};
+    }
+    void stretchesGrowFourfoldToTheTextsEnds()
+    {
+        QFETCH(ui::StretchGrows, grows);
+        QFETCH(QList<int>, stretches);
+        QList<int> seen;
+        const auto look = [&seen](ui::TextStretch stretch) -> std::optional<int> {
+            seen << stretch.from << stretch.to;
+            if (stretch.last)
+                return stretch.to - stretch.from;
+            return std::nullopt;
+        };
+        const int answer = ui::LookInStretches(2000, 1000, grows, 16, look);
+        QCOMPARE(seen, stretches);
+        QCOMPARE(answer, stretches.at(3) - stretches.at(2));
     }
 
     // Boundaries that lie beyond the stretch first looked at are found all the same.
