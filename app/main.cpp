@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "ui/form/application.h"
-#include "ui/form/commandline.h"
+#include "app/startup/application.h"
+#include "app/startup/commandline.h"
+#include "app/startup/startup.h"
 #include "ui/form/formslot.h"
-#include "ui/form/startup.h"
 #include "ui/services/clipboardkeeper.h"
 #include "windows/form1.h"
 #include "windows/form2.h"
@@ -24,14 +24,14 @@ int main(int argc, char* argv[])
     // One malloc arena for all threads: the helper thread below and Qt's own would each
     // get one of their own, about 120 KiB of a start-up that otherwise takes 29 MiB.
     mallopt(M_ARENA_MAX, 1);
-    const ui::CommandLine commandLine =
-        ui::ParseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
-    if (commandLine.action != ui::CommandLine::Action::Run) {
+    const app::CommandLine commandLine =
+        app::ParseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+    if (commandLine.action != app::CommandLine::Action::Run) {
         // Standard streams of their own only here: <iostream>'s set-up of the standard
         // streams and their locale would cost every start 320 KiB on Debian 12.
         std::ostringstream out;
         std::ostringstream err;
-        const int status = ui::Answer(commandLine, out, err);
+        const int status = app::Answer(commandLine, out, err);
         std::fputs(out.str().c_str(), stdout);
         std::fputs(err.str().c_str(), stderr);
         return status;
@@ -40,16 +40,16 @@ int main(int argc, char* argv[])
     // fontconfig reads its configuration and font lists while the toolkit connects to
     // the display; done before any font is asked for, so that Qt finds it ready.
     std::thread fonts([] { FcInit(); });
-    const auto app = ui::StartToolkit(argc, argv, commandLine.platform);
+    const auto application = app::StartToolkit(argc, argv, commandLine.platform);
     fonts.join();
-    ui::PrepareApplication(*app);
-    const ui::ClipboardKeeper keeper(*app);
+    app::PrepareApplication(*application);
+    const ui::ClipboardKeeper keeper(*application);
 
     ui::FormSlot<windows::Form2> form2;
     ui::FormSlot<windows::Form3> form3;
     windows::Form1 form1(form2, form3);
     form1.Show();
     const int status = QApplication::exec();
-    ui::EndNowOnWayland(status);
+    app::EndNowOnWayland(status);
     return status;
 }

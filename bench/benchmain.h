@@ -11,7 +11,7 @@
 
 #include <cstdlib>
 
-#include "ui/form/application.h"
+#include "app/startup/application.h"
 
 // Runs the benchmarks once `prepare` has made what they share.
 template <class Prepare>
@@ -20,7 +20,7 @@ int RunWidgetBenchmarks(int argc, char* argv[], Prepare prepare)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ui::PrepareApplication(app);
+    app::PrepareApplication(app);
     const auto shared = prepare();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

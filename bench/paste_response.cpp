@@ -18,11 +18,11 @@
 
 #include <memory>
 
+#include "app/startup/application.h"
 #include "bench/sampletext.h"
 #include "ui/controls/commandbutton.h"
 #include "ui/controls/textbox.h"
 #include "ui/editor/lineedit.h"
-#include "ui/form/application.h"
 #include "ui/services/clipboard.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
@@ -119,7 +119,7 @@ BENCHMARK_CAPTURE(PasteThenClick, link_window, false)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    ui::PrepareApplication(app);
+    app::PrepareApplication(app);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -14,7 +14,7 @@
 #include "ui/controls/optiongroup.h"
 #include "ui/controls/picturebox.h"
 #include "ui/editor/lineedit.h"
-#include "ui/services/lineeditaccessible.h"
+#include "ui/editor/lineeditaccessible.h"
 
 namespace ui {
 namespace {
@@ -85,17 +85,6 @@ public:
 
 private:
     Label* Of() const { return static_cast<Label*>(widget()); }
-};
-
-// A text box's editor, named by the labels whose buddy it is.
-class FieldAccessible final : public LineEditAccessible {
-public:
-    using LineEditAccessible::LineEditAccessible;
-
-    Relations relations(QAccessible::Relation match) const override
-    {
-        return LineEditAccessible::relations(match) + LabelledBy(widget(), match);
-    }
 };
 
 // A picture frame: a panel, which a screen reader enters, named by the label above it.
@@ -272,8 +261,6 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object)
 {
     if (auto* label = qobject_cast<Label*>(object))
         return new LabelAccessible(label);
-    if (auto* field = qobject_cast<LineEdit*>(object))
-        return new FieldAccessible(field);
     if (auto* option = qobject_cast<OptionButton*>(object))
         return new OptionAccessible(option);
     if (auto* group = qobject_cast<OptionGroup*>(object))
@@ -297,6 +284,11 @@ void Drop(QAccessibleEvent*) {}
 void InstallAccessibility()
 {
     QAccessible::installFactory(MakeInterface);
+    // A text box's editor, which makes its own interface, is named by the labels whose
+    // buddy it is.
+    SetFieldRelations([](const LineEdit* field, QAccessible::Relation match) {
+        return LabelledBy(field, match);
+    });
 }
 
 AccessibilityHold::AccessibilityHold()

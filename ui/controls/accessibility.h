@@ -4,12 +4,10 @@
 // How assistive technology reads the program's own controls. A label is static text
 // named by its caption, or by its accessible name with the caption as its value; it
 // names its buddy, and a label that is a tab stop reads and presses as a push button. A
-// text box's editor reads and edits as Qt's own line edit does
-// (ui/services/lineeditaccessible.h), tells of its changes as they happen
-// (ui/services/textannouncer.h, which each text box makes) and is named by the labels
-// whose buddy it is. A picture frame is a panel that a screen reader enters; option
-// buttons read as Qt's radio buttons, inside the groups made for them
-// (ui/controls/optiongroup.h); a notice is a notification.
+// text box's editor reads and tells of its changes by itself (ui/editor/lineedit.h);
+// here it is named by the labels whose buddy it is. A picture frame is a panel that a
+// screen reader enters; option buttons read as Qt's radio buttons, inside the groups made
+// for them (ui/controls/optiongroup.h); a notice is a notification.
 
 namespace ui {
 

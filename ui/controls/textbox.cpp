@@ -3,14 +3,12 @@
 
 #include "ui/conversions/text.h"
 #include "ui/editor/lineedit.h"
-#include "ui/services/textannouncer.h"
 
 namespace ui {
 
 TextBox::TextBox(QWidget* parent) : editor_(new LineEdit(parent))
 {
     setParent(editor_);
-    new TextAnnouncer(editor_);
     connect(&editor_->model(), &EditModel::textEdited, this, &TextBox::Edited);
 }
 

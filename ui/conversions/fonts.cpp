@@ -3,6 +3,7 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +18,12 @@ void InstallJapaneseFace()
                                {u"IPAPGothic"_s, u"IPAPゴシック"_s, u"VL PGothic"_s,
                                 u"TakaoPGothic"_s, u"Noto Sans CJK JP"_s,
                                 u"Source Han Sans JP"_s, u"IPAGothic"_s});
+}
+
+void UseDesignFont()
+{
+    InstallJapaneseFace();
+    QApplication::setFont(MakeFont(kDefaultFont));
 }
 
 double QtPointSize(double points, double logicalDpi)

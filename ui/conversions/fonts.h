@@ -21,6 +21,10 @@ inline constexpr FontSpec kDefaultFont{9.0};
 // The stand-ins for the design face, best first; installs them as its substitutes.
 void InstallJapaneseFace();
 
+// Installs the face and makes the design's default font the application's: what every
+// window and every test of a widget is set in.
+void UseDesignFont();
+
 // Point size to ask Qt for so that text keeps its size against twips layout: Qt turns
 // points into pixels by the screen's logical DPI, while the layout assumes 96.
 double QtPointSize(double points, double logicalDpi);

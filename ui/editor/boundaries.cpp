@@ -4,8 +4,11 @@
 #include <QtCore/QChar>
 #include <QtCore/QTextBoundaryFinder>
 
-#include <algorithm>
+#include <optional>
 #include <vector>
+
+#include "ui/editor/textlength.h"
+#include "ui/editor/textstretch.h"
 
 namespace ui {
 
@@ -26,16 +29,9 @@ QString Displayed(QStringView text)
 namespace ui::boundaries {
 namespace {
 
-// Characters looked at first on the side a boundary is searched; four times as many
-// each time that is not enough.
-constexpr int kFirstSpan = 256;
-// Characters of context on the other side, for the rules that look behind.
+// Characters of context on the side a boundary is not searched, for the rules that look
+// behind, and the characters at the end of a stretch where a run may begin cut.
 constexpr int kContext = 16;
-
-int Size(QStringView text)
-{
-    return static_cast<int>(text.size());
-}
 
 // What a character is to the word rules.
 enum class Run { Space, Punctuation, Han, Hiragana, Katakana, Other, Joiner };
@@ -77,7 +73,7 @@ Run RunOf(char32_t c)
 char32_t CodePointAt(QStringView text, int at)
 {
     const QChar c = text[at];
-    if (c.isHighSurrogate() && at + 1 < Size(text) && text[at + 1].isLowSurrogate())
+    if (c.isHighSurrogate() && at + 1 < Length(text) && text[at + 1].isLowSurrogate())
         return QChar::surrogateToUcs4(c, text[at + 1]);
     return c.unicode();
 }
@@ -111,78 +107,81 @@ std::vector<Segment> Segments(QStringView text)
 
 int NextCharacter(QStringView text, int position)
 {
-    const int length = Size(text);
+    const int length = Length(text);
     if (position >= length)
         return length;
-    for (int span = kFirstSpan;; span *= 4) {
-        const int from = std::max(0, position - kContext);
-        const int to = std::min(length, position + span);
-        const QString shown = Displayed(text.sliced(from, to - from));
+    const auto look = [&](TextStretch stretch) -> std::optional<int> {
+        const QString shown = Displayed(text.sliced(stretch.from, stretch.to - stretch.from));
         QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown);
-        finder.setPosition(position - from);
+        finder.setPosition(position - stretch.from);
         const qsizetype next = finder.toNextBoundary();
-        if (next != -1 && (from + next < to || to == length))
-            return from + static_cast<int>(next);
-        if (to == length)
+        if (next != -1 && (stretch.from + next < stretch.to || stretch.last))
+            return stretch.from + static_cast<int>(next);
+        if (stretch.last)
             return length;
-    }
+        return std::nullopt;
+    };
+    return LookInStretches(length, position, StretchGrows::After, kContext, look);
 }
 
 int PreviousCharacter(QStringView text, int position)
 {
     if (position <= 0)
         return 0;
-    const int length = Size(text);
-    for (int span = kFirstSpan;; span *= 4) {
-        const int from = std::max(0, position - span);
-        const int to = std::min(length, position + kContext);
-        const QString shown = Displayed(text.sliced(from, to - from));
+    const auto look = [&](TextStretch stretch) -> std::optional<int> {
+        const QString shown = Displayed(text.sliced(stretch.from, stretch.to - stretch.from));
         QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown);
-        finder.setPosition(position - from);
+        finder.setPosition(position - stretch.from);
         const qsizetype previous = finder.toPreviousBoundary();
-        if (previous != -1 && (previous > 0 || from == 0))
-            return from + static_cast<int>(previous);
-        if (from == 0)
+        if (previous != -1 && (previous > 0 || stretch.last))
+            return stretch.from + static_cast<int>(previous);
+        if (stretch.last)
             return 0;
-    }
+        return std::nullopt;
+    };
+    return LookInStretches(Length(text), position, StretchGrows::Before, kContext, look);
 }
 
 int NextWord(QStringView text, int position)
 {
-    const int length = Size(text);
+    const int length = Length(text);
     if (position >= length)
         return length;
-    for (int span = kFirstSpan;; span *= 4) {
-        const int to = std::min(length, position + span);
-        const std::vector<Segment> segments = Segments(text.sliced(position, to - position));
+    const auto look = [&](TextStretch stretch) -> std::optional<int> {
+        const std::vector<Segment> segments =
+            Segments(text.sliced(position, stretch.to - position));
         // Past the run at the position, then past the white space after it.
         std::size_t next = segments.front().run == Run::Space ? 0 : 1;
         if (next < segments.size() && segments[next].run == Run::Space)
             ++next;
         // A run that begins near the end of the stretch may begin with a cut character.
         if (next < segments.size() &&
-            (to == length || position + segments[next].start <= to - kContext))
+            (stretch.last || position + segments[next].start <= stretch.to - kContext))
             return position + segments[next].start;
-        if (to == length)
+        if (stretch.last)
             return length;
-    }
+        return std::nullopt;
+    };
+    return LookInStretches(length, position, StretchGrows::After, 0, look);
 }
 
 int PreviousWord(QStringView text, int position)
 {
     if (position <= 0)
         return 0;
-    for (int span = kFirstSpan;; span *= 4) {
-        const int from = std::max(0, position - span);
-        std::vector<Segment> segments = Segments(text.sliced(from, position - from));
+    const auto look = [&](TextStretch stretch) -> std::optional<int> {
+        std::vector<Segment> segments =
+            Segments(text.sliced(stretch.from, position - stretch.from));
         if (segments.back().run == Run::Space)
             segments.pop_back();
-        if (segments.empty() && from == 0)
+        if (segments.empty() && stretch.last)
             return 0;  // nothing but white space before
         // The stretch may have begun within a run: its first two beginnings may be wrong.
-        if (!segments.empty() && (from == 0 || segments.size() > 2))
-            return from + segments.back().start;
-    }
+        if (!segments.empty() && (stretch.last || segments.size() > 2))
+            return stretch.from + segments.back().start;
+        return std::nullopt;
+    };
+    return LookInStretches(Length(text), position, StretchGrows::Before, 0, look);
 }
 
 }  // namespace ui::boundaries

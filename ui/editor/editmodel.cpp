@@ -9,6 +9,7 @@
 
 #include "ui/conversions/text.h"
 #include "ui/editor/boundaries.h"
+#include "ui/editor/textlength.h"
 
 namespace ui {
 namespace {
@@ -16,11 +17,6 @@ namespace {
 // The line's direction follows its first strong character within this many: a longer
 // run of digits and signs in front is not worth a search through the whole text.
 constexpr int kDirectionSearch = 4096;
-
-int Size(const QString& text)
-{
-    return static_cast<int>(text.size());
-}
 
 // The selected range of a caret, empty when nothing is selected.
 std::pair<int, int> Selected(Caret caret)
@@ -143,7 +139,7 @@ std::optional<EditModel::Unchanged> EditModel::unchangedSince(quint64 revision) 
 void EditModel::NoteEdit(int position, const QString&, const QString& inserted)
 {
     ++revision_;
-    recent_[revision_ % recent_.size()] = {position, Size(inserted), length()};
+    recent_[revision_ % recent_.size()] = {position, Length(inserted), length()};
 }
 
 int EditModel::selectionStart() const
@@ -385,7 +381,7 @@ void EditModel::inputMethodEvent(const QInputMethodEvent& event)
     // before it.
     int rest = caret_.cursor;
     if (replaceFrom <= 0)
-        rest += Size(commit) - std::min(-replaceFrom, replaceLength);
+        rest += Length(commit) - std::min(-replaceFrom, replaceLength);
     // Qt's line edit commits past the end of the text, filling the gap with blanks;
     // this one commits at the end.
     const int at = std::clamp(caret_.cursor + replaceFrom, 0, length());
@@ -407,18 +403,18 @@ void EditModel::inputMethodEvent(const QInputMethodEvent& event)
 
     Composition next;
     next.text = preedit;
-    next.cursor = Size(preedit);
+    next.cursor = Length(preedit);
     for (const QInputMethodEvent::Attribute& attribute : event.attributes()) {
         switch (attribute.type) {
         case QInputMethodEvent::Cursor:
-            next.cursor = std::clamp(attribute.start, 0, Size(preedit));
+            next.cursor = std::clamp(attribute.start, 0, Length(preedit));
             next.cursorVisible = attribute.length != 0;
             break;
         case QInputMethodEvent::TextFormat: {
             const QTextCharFormat format =
                 qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
-            const int start = std::clamp(attribute.start, 0, Size(preedit));
-            const int stop = std::clamp(attribute.start + attribute.length, start, Size(preedit));
+            const int start = std::clamp(attribute.start, 0, Length(preedit));
+            const int stop = std::clamp(attribute.start + attribute.length, start, Length(preedit));
             if (format.isValid() && stop > start)
                 next.formats.append({start, stop - start, format});
             break;
@@ -472,9 +468,9 @@ void EditModel::Replace(int from, int to, const QString& with, UndoHistory::Kind
     const QString removed = text_.mid(from, to - from);
     ReplaceText(from, to - from, with);
     FindDirection(from);
-    const int after = from + Size(with);
+    const int after = from + Length(with);
     caret_ = {after, after};
-    history_.Record({from, to - from, Size(with), removed}, kind, undoneTo, caret_,
+    history_.Record({from, to - from, Length(with), removed}, kind, undoneTo, caret_,
                     Landing(from, to, with, kind, undoneTo));
     emit textChanged(from, removed, with);
     emit textEdited(from, removed, with);

@@ -2,6 +2,8 @@
 #include "ui/editor/lineedit.h"
 
 #include "ui/editor/boundaries.h"
+#include "ui/editor/lineeditaccessible.h"
+#include "ui/editor/textannouncer.h"
 
 #include <QtCore/QtMath>
 #include <QtGui/QClipboard>
@@ -72,6 +74,16 @@ bool WindowsKeys()
            QKeySequence(Qt::CTRL | Qt::Key_Y);
 }
 
+// A screen reader reads every field as it reads Qt's own line edit, with nothing else
+// set up: the factory goes in once, beside any other the program installs.
+void InstallAccessibleInterface()
+{
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(MakeLineEditAccessible);
+        return true;
+    }();
+}
+
 }  // namespace
 
 // The inside of the field, where the text and the caret are. It paints every pixel of
@@ -120,6 +132,8 @@ LineEdit::LineEdit(QWidget* parent) : QWidget(parent), line_(model_), inside_(ne
     connect(&model_, &EditModel::compositionChanged, this, &LineEdit::CompositionChanged);
     connect(&model_, &EditModel::changed, this, &LineEdit::Changed);
     connect(&model_, &EditModel::compositionAbandoned, this, &LineEdit::CompositionAbandoned);
+    InstallAccessibleInterface();
+    new TextAnnouncer(this);
 }
 
 LineEdit::~LineEdit() = default;

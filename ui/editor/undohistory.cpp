@@ -4,13 +4,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/editor/textlength.h"
+
 namespace ui {
 namespace {
-
-int Size(const QString& text)
-{
-    return static_cast<int>(text.size());
-}
 
 // Whether an edit of `kind` carries on the step that `last` ended with.
 bool RunsOn(UndoHistory::Kind last, UndoHistory::Kind kind)
@@ -41,7 +38,7 @@ bool Combine(const TextEdit& first, const TextEdit& second, TextEdit* combined)
     both.away += first.away;
     if (q + r > p + a)
         both.away += second.away.mid(p + a - q);
-    both.removedLength = Size(both.away);
+    both.removedLength = Length(both.away);
     // What is left of `first`'s insertion around `second`'s, which stands in the text.
     both.insertedLength =
         std::max(0, q - p) + second.insertedLength + std::max(0, p + a - (q + r));

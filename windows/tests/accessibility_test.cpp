@@ -7,12 +7,12 @@
 
 #include <memory>
 
+#include "app/startup/application.h"
 #include "ui/controls/commandbutton.h"
 #include "ui/controls/label.h"
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/picturebox.h"
 #include "ui/controls/textbox.h"
-#include "ui/form/application.h"
 #include "ui/form/formslot.h"
 #include "windows/form1.h"
 #include "windows/form2.h"
@@ -49,7 +49,7 @@ private:
 private slots:
     void initTestCase()
     {
-        ui::PrepareApplication(*qApp);
+        app::PrepareApplication(*qApp);
         menu = std::make_unique<windows::Form1>(form2, form3);
         menu->Show();
         form2.Show();

@@ -5,11 +5,11 @@
 
 #include <memory>
 
+#include "app/startup/application.h"
 #include "ui/controls/intervaltimer.h"
 #include "ui/controls/label.h"
 #include "ui/controls/textbox.h"
 #include "ui/conversions/twips.h"
-#include "ui/form/application.h"
 #include "ui/form/formslot.h"
 #include "windows/form1.h"
 #include "windows/form1_design.h"
@@ -98,7 +98,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { ui::PrepareApplication(*qApp); }
+    void initTestCase() { app::PrepareApplication(*qApp); }
     void init()
     {
         form2 = std::make_unique<ui::FormSlot<windows::Form2>>();

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "app/startup/application.h"
 #include "core/tagtext.h"
 #include "ui/controls/commandbutton.h"
 #include "ui/controls/intervaltimer.h"
@@ -18,7 +19,6 @@
 #include "ui/controls/shape.h"
 #include "ui/controls/textbox.h"
 #include "ui/conversions/twips.h"
-#include "ui/form/application.h"
 #include "windows/form2.h"
 #include "windows/form2_design.h"
 #include "windows/form3.h"
@@ -88,7 +88,7 @@ private:
 private slots:
     void initTestCase()
     {
-        ui::PrepareApplication(*qApp);
+        app::PrepareApplication(*qApp);
     }
     void init()
     {

@@ -5,10 +5,10 @@
 
 #include <memory>
 
+#include "app/startup/application.h"
 #include "ui/controls/label.h"
 #include "ui/controls/textbox.h"
 #include "ui/conversions/twips.h"
-#include "ui/form/application.h"
 #include "ui/form/formslot.h"
 #include "windows/form3.h"
 #include "windows/form3_design.h"
@@ -66,7 +66,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { ui::PrepareApplication(*qApp); }
+    void initTestCase() { app::PrepareApplication(*qApp); }
     void init()
     {
         clipboard.texts.clear();

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/startup/application.h"
 #include "ui/controls/commandbutton.h"
 #include "ui/controls/intervaltimer.h"
 #include "ui/controls/label.h"
@@ -34,7 +35,6 @@
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/shape.h"
 #include "ui/controls/textbox.h"
-#include "ui/form/application.h"
 #include "ui/services/clipboard.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
@@ -352,7 +352,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { ui::PrepareApplication(*qApp); }
+    void initTestCase() { app::PrepareApplication(*qApp); }
     void cleanup()
     {
         form.reset();

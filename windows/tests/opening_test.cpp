@@ -4,7 +4,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
-#include "ui/form/application.h"
+#include "app/startup/application.h"
 #include "ui/form/formslot.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
@@ -40,7 +40,7 @@ private:
 private slots:
     void initTestCase()
     {
-        ui::PrepareApplication(*qApp);
+        app::PrepareApplication(*qApp);
         QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }));
     }
 

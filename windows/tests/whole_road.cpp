@@ -20,10 +20,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/startup/application.h"
 #include "ui/controls/intervaltimer.h"
 #include "ui/controls/textbox.h"
 #include "ui/editor/lineedit.h"
-#include "ui/form/application.h"
 #include "ui/form/formslot.h"
 #include "windows/form1.h"
 #include "windows/form2.h"
@@ -187,7 +187,7 @@ void Road(windows::Form1& menu, ui::FormSlot<windows::Form2>& form2,
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    ui::PrepareApplication(app);
+    app::PrepareApplication(app);
 
     ui::FormSlot<windows::Form2> form2;
     ui::FormSlot<windows::Form3> form3;

@@ -9,12 +9,13 @@
 #include <cstdlib>
 #include <memory>
 
+#include "ui/controls/accessibility.h"
 #include "ui/controls/intervaltimer.h"
 #include "ui/controls/label.h"
 #include "ui/controls/textbox.h"
+#include "ui/conversions/fonts.h"
 #include "ui/conversions/text.h"
 #include "ui/editor/lineedit.h"
-#include "ui/form/application.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +25,11 @@ class ControlsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::PrepareApplication(*qApp); }
+    void initTestCase()
+    {
+        ui::UseDesignFont();
+        ui::InstallAccessibility();
+    }
 
     void labelShowsMarkupAndAmpersandsAsTyped()
     {

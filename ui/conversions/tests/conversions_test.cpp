@@ -6,7 +6,6 @@
 #include "ui/conversions/colors.h"
 #include "ui/conversions/fonts.h"
 #include "ui/conversions/twips.h"
-#include "ui/form/application.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +14,7 @@ class ConversionsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::PrepareApplication(*qApp); }
+    void initTestCase() { ui::UseDesignFont(); }
 
     void twipsToPixels_data()
     {

@@ -1,63 +1,24 @@
 // SPDX-License-Identifier: MIT
 // The editor's model on its own, with no widget and no window: its undo steps, the
 // signals that carry each change, words in Japanese text, boundaries far into a long
-// text, the input method's composition and the line's direction.
+// text, the input method's composition and the line's direction. The scripts are
+// written in the editor tests' gesture language (ui/editor/tests/gestures.h), played on
+// the model alone.
 
 #include <QtGui/QInputMethodEvent>
 #include <QtGui/QTextCharFormat>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <optional>
+
 #include "ui/editor/boundaries.h"
 #include "ui/editor/editmodel.h"
+#include "ui/editor/tests/gestures.h"
+#include "ui/editor/textstretch.h"
 
 using namespace Qt::StringLiterals;
 using Attribute = QInputMethodEvent::Attribute;
-
-namespace {
-
-// Runs a script of the model's operations:
-//   'text' types (no spaces), +text pastes, < is Backspace, > Delete, <<  and >>
-//   Ctrl+Backspace and Ctrl+Delete, @5 puts the caret at 5, #1,3 selects 3 from 1,
-//   u and r undo and redo, =text replaces the whole text, ^text,S,L commits text in
-//   place of L characters from S (counted from the caret).
-void Run(ui::EditModel& model, const QString& script)
-{
-    for (const QString& step : script.split(u' ', Qt::SkipEmptyParts)) {
-        const QString rest = step.mid(1);
-        if (step.startsWith(u'\''))
-            model.insert(step.mid(1, step.size() - 2));
-        else if (step.startsWith(u'+'))
-            model.paste(rest);
-        else if (step == u"<<"_s)
-            model.deleteStartOfWord();
-        else if (step == u">>"_s)
-            model.deleteEndOfWord();
-        else if (step == u"<"_s)
-            model.backspace();
-        else if (step == u">"_s)
-            model.del();
-        else if (step.startsWith(u'@'))
-            model.setCursorPosition(rest.toInt());
-        else if (step.startsWith(u'#'))
-            model.setSelection(rest.section(u',', 0, 0).toInt(), rest.section(u',', 1).toInt());
-        else if (step == u"u"_s)
-            model.undo();
-        else if (step == u"r"_s)
-            model.redo();
-        else if (step.startsWith(u'='))
-            model.setText(rest);
-        else if (step.startsWith(u'^')) {
-            QInputMethodEvent event;
-            const QStringList parts = rest.split(u',');
-            event.setCommitString(parts.value(0), parts.value(1).toInt(), parts.value(2).toInt());
-            model.inputMethodEvent(event);
-        } else
-            QFAIL(qPrintable(u"no such step: "_s + step));
-    }
-}
-
-}  // namespace
 
 class EditModelTest : public QObject {
     Q_OBJECT
@@ -74,21 +35,23 @@ private slots:
         QTest::newRow("a move parts two runs of typing")
             << u""_s << u"'ab' @1 'c'"_s << QStringList{u"ab"_s, u""_s};
         QTest::newRow("backspaces are one step")
-            << u"abcd"_s << u"@4 < < <"_s << QStringList{u"abcd"_s};
-        QTest::newRow("deletes are one step") << u"abcd"_s << u"> > >"_s << QStringList{u"abcd"_s};
+            << u"abcd"_s << u"@4 Backspace Backspace Backspace"_s << QStringList{u"abcd"_s};
+        QTest::newRow("deletes are one step")
+            << u"abcd"_s << u"Delete Delete Delete"_s << QStringList{u"abcd"_s};
         QTest::newRow("backspace and typing are two")
-            << u"abcd"_s << u"@4 < 'x'"_s << QStringList{u"abc"_s, u"abcd"_s};
+            << u"abcd"_s << u"@4 Backspace 'x'"_s << QStringList{u"abc"_s, u"abcd"_s};
         QTest::newRow("typing over a selection is one step")
             << u"abcd"_s << u"#1,2 'x' 'y'"_s << QStringList{u"abcd"_s};
         QTest::newRow("a paste is a step of its own")
-            << u"ab"_s << u"@2 'c' +PASTE 'd'"_s
+            << u"ab"_s << u"@2 'c' paste:'PASTE' 'd'"_s
             << QStringList{u"abcPASTE"_s, u"abc"_s, u"ab"_s};
         QTest::newRow("a word taken by ctrl+backspace, then typing")
-            << u"one two"_s << u"@7 << 'x'"_s << QStringList{u"one two"_s};
+            << u"one two"_s << u"@7 Ctrl+Backspace 'x'"_s << QStringList{u"one two"_s};
         QTest::newRow("a committed replacement, then a second")
-            << u"abcdef"_s << u"@3 ^XY,-2,1 ^,-1,1"_s << QStringList{u"aXYcdef"_s, u"abcdef"_s};
+            << u"abcdef"_s << u"@3 replace:'XY',-2,1 replace:'',-1,1"_s
+            << QStringList{u"aXYcdef"_s, u"abcdef"_s};
         QTest::newRow("a new text forgets what was before")
-            << u"ab"_s << u"'x' =new 'y'"_s << QStringList{u"new"_s};
+            << u"ab"_s << u"'x' set:'new' 'y'"_s << QStringList{u"new"_s};
     }
     void undoTakesBackWholeSteps()
     {
@@ -97,7 +60,7 @@ private slots:
         QFETCH(QStringList, undone);
         ui::EditModel model;
         model.setText(start);
-        Run(model, script);
+        editor_testing::PlayOnModel(model, script);
         const QString done = model.text();
         for (const QString& text : undone) {
             QVERIFY(model.isUndoAvailable());
@@ -120,17 +83,22 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("head");
         QTest::addColumn<int>("tail");
-        QTest::newRow("nothing changed") << u"=moko"_s << u"@2"_s << 4 << 0;
-        QTest::newRow("typed at the end") << u"=moko"_s << u"@4 'x'"_s << 4 << 0;
-        QTest::newRow("deleted in the middle") << u"=moko_palette"_s << u"@6 >"_s << 6 << 5;
+        QTest::newRow("nothing changed") << u"set:'moko'"_s << u"@2"_s << 4 << 0;
+        QTest::newRow("typed at the end") << u"set:'moko'"_s << u"@4 'x'"_s << 4 << 0;
+        QTest::newRow("deleted in the middle")
+            << u"set:'moko_palette'"_s << u"@6 Delete"_s << 6 << 5;
         QTest::newRow("typed in front, erased at the end")
-            << u"=moko_palette"_s << u"@0 'x' @13 <"_s << 0 << 0;
-        QTest::newRow("pasted over a selection") << u"=moko_palette"_s << u"#2,3 +XY"_s << 2 << 7;
-        QTest::newRow("undone") << u"=moko 'x'"_s << u"u"_s << 0 << 4;
-        QTest::newRow("undone and redone") << u"=moko @4 'xy'"_s << u"u r"_s << 4 << 0;
-        QTest::newRow("replaced whole") << u"=moko"_s << u"=moko"_s << 0 << 0;
+            << u"set:'moko_palette'"_s << u"@0 'x' @13 Backspace"_s << 0 << 0;
+        QTest::newRow("pasted over a selection")
+            << u"set:'moko_palette'"_s << u"#2,3 paste:'XY'"_s << 2 << 7;
+        QTest::newRow("undone") << u"set:'moko' 'x'"_s << u"Undo"_s << 0 << 4;
+        QTest::newRow("undone and redone") << u"set:'moko' @4 'xy'"_s << u"Undo Redo"_s << 4 << 0;
+        QTest::newRow("replaced whole") << u"set:'moko'"_s << u"set:'moko'"_s << 0 << 0;
         QTest::newRow("too often to tell")
-            << u"=moko"_s << u"'a' < 'a' < 'a' < 'a' < 'a' < 'a' < 'a' < 'a' < 'a'"_s << -1 << -1;
+            << u"set:'moko'"_s
+            << u"'a' Backspace 'a' Backspace 'a' Backspace 'a' Backspace 'a' Backspace "
+               u"'a' Backspace 'a' Backspace 'a' Backspace 'a'"_s
+            << -1 << -1;
     }
     void unchangedSinceTellsWhatStayed()
     {
@@ -139,9 +107,9 @@ private slots:
         QFETCH(int, head);
         QFETCH(int, tail);
         ui::EditModel model;
-        Run(model, before);
+        editor_testing::PlayOnModel(model, before);
         const quint64 noted = model.revision();
-        Run(model, after);
+        editor_testing::PlayOnModel(model, after);
         const std::optional<ui::EditModel::Unchanged> unchanged = model.unchangedSince(noted);
         QCOMPARE(unchanged ? unchanged->head : -1, head);
         QCOMPARE(unchanged ? unchanged->tail : -1, tail);
@@ -152,7 +120,7 @@ private slots:
     void rewriteReplacesAPartAsSetTextDoes()
     {
         ui::EditModel model;
-        Run(model, u"=moko_palette @12 'x' #1,3"_s);
+        editor_testing::PlayOnModel(model, u"set:'moko_palette' @12 'x' #1,3"_s);
         QSignalSpy changes(&model, &ui::EditModel::textChanged);
         model.rewrite(5, 8, u"tags"_s);
         QCOMPARE(model.text(), u"moko_tags"_s);
@@ -193,7 +161,7 @@ private slots:
     {
         ui::EditModel model;
         model.setText(u"one two"_s);
-        Run(model, u"@7 <<"_s);
+        editor_testing::PlayOnModel(model, u"@7 Ctrl+Backspace"_s);
         QCOMPARE(model.text(), u"one "_s);
         model.undo();
         QCOMPARE(model.selectedText(), u"two"_s);
@@ -206,14 +174,15 @@ private slots:
     void signalsCarryEveryChange_data()
     {
         QTest::addColumn<QString>("script");
-        QTest::newRow("typing and deleting") << u"'abc' < @0 > 'x'"_s;
-        QTest::newRow("over a selection") << u"'hello' #0,5 'bye' #3,-3 <"_s;
-        QTest::newRow("words") << u"'one,two.three' << << @0 >>"_s;
-        QTest::newRow("undo and redo") << u"'abc' @1 'x' < u u r r u"_s;
-        QTest::newRow("a new text") << u"'abc' =replaced 'x' =  u"_s;
-        QTest::newRow("an input method's replacement") << u"'abcdef' ^XY,-2,1 ^,-1,1 u"_s;
-        QTest::newRow("a paste") << u"'ab' #0,1 +pasted @3 +more u"_s;
-        QTest::newRow("surrogate pairs") << u"'a😀b' @3 < <"_s;
+        QTest::newRow("typing and deleting") << u"'abc' Backspace @0 Delete 'x'"_s;
+        QTest::newRow("over a selection") << u"'hello' #0,5 'bye' #3,-3 Backspace"_s;
+        QTest::newRow("words") << u"'one,two.three' Ctrl+Backspace Ctrl+Backspace @0 Ctrl+Delete"_s;
+        QTest::newRow("undo and redo") << u"'abc' @1 'x' Backspace Undo Undo Redo Redo Undo"_s;
+        QTest::newRow("a new text") << u"'abc' set:'replaced' 'x' set:'' Undo"_s;
+        QTest::newRow("an input method's replacement")
+            << u"'abcdef' replace:'XY',-2,1 replace:'',-1,1 Undo"_s;
+        QTest::newRow("a paste") << u"'ab' #0,1 paste:'pasted' @3 paste:'more' Undo"_s;
+        QTest::newRow("surrogate pairs") << u"'a😀b' @3 Backspace Backspace"_s;
     }
     void signalsCarryEveryChange()
     {
@@ -234,7 +203,7 @@ private slots:
                     QCOMPARE(newPosition, model.cursorPosition());
                     caret = newPosition;
                 });
-        Run(model, script);
+        editor_testing::PlayOnModel(model, script);
         QCOMPARE(mirror, model.text());
         QCOMPARE(caret, model.cursorPosition());
     }
@@ -249,13 +218,13 @@ private slots:
             const char* script;
             bool signalled;
         } steps[] = {
-            {"@3", false},     {"#1,3", true},  {"#1,3", false}, {"#4,-3", false},
-            {"@2", true},      {"#0,10", true}, {"'x'", true},   {"u", true},
-            {"#0,2 <", true},  {"@5", false},
+            {"@3", false},  {"#1,3", true},  {"#1,3", false},           {"#4,-3", false},
+            {"@2", true},   {"#0,10", true}, {"'x'", true},             {"Undo", true},
+            {"#0,2 Backspace", true},        {"@5", false},
         };
         for (const auto& step : steps) {
             changed.clear();
-            Run(model, QString::fromLatin1(step.script));
+            editor_testing::PlayOnModel(model, QString::fromLatin1(step.script));
             QVERIFY2(!changed.isEmpty() == step.signalled, step.script);
         }
     }
@@ -267,12 +236,12 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<bool>("changes");
         QTest::newRow("typing") << u"'x'"_s << true;
-        QTest::newRow("a word taken") << u"<<"_s << true;
+        QTest::newRow("a word taken") << u"Ctrl+Backspace"_s << true;
         QTest::newRow("a selection") << u"#0,2"_s << true;
         QTest::newRow("the caret where it is") << u"@3"_s << false;
-        QTest::newRow("backspace at the start") << u"@0 <"_s << false;
-        QTest::newRow("an undo") << u"'x' u"_s << true;
-        QTest::newRow("nothing to redo") << u"r"_s << false;
+        QTest::newRow("backspace at the start") << u"@0 Backspace"_s << false;
+        QTest::newRow("an undo") << u"'x' Undo"_s << true;
+        QTest::newRow("nothing to redo") << u"Redo"_s << false;
     }
     void changedClosesEachOperation()
     {
@@ -286,10 +255,10 @@ private slots:
         connect(&model, &ui::EditModel::cursorPositionChanged, this, [&] { heard << u"caret"_s; });
         connect(&model, &ui::EditModel::selectionChanged, this, [&] { heard << u"selection"_s; });
         connect(&model, &ui::EditModel::changed, this, [&] { heard << u"changed"_s; });
-        const QStringList steps = script.split(u' ');
+        const QStringList steps = editor_testing::Gestures(script);
         for (const QString& step : steps) {
             heard.clear();
-            Run(model, step);
+            editor_testing::PlayOnModel(model, step);
             const bool last = &step == &steps.back();
             if (!last)
                 continue;
@@ -337,6 +306,33 @@ private slots:
         for (int at = static_cast<int>(text.size()); at > 0;)
             stops << (at = ui::boundaries::PreviousWord(text, at));
         QCOMPARE(stops, backward);
+    }
+
+    // A search looks 256 characters to the sides it searches, then four times as far,
+    // until it has its answer or reaches the text's ends; on the other side, its context.
+    // Here in a text of 2000 characters, from 1000, never answering before the last.
+    void stretchesGrowFourfoldToTheTextsEnds_data()
+    {
+        QTest::addColumn<ui::StretchGrows>("grows");
+        QTest::addColumn<QList<int>>("stretches");  // from and to of each
+        QTest::newRow("after") << ui::StretchGrows::After << QList<int>{984, 1256, 984, 2000};
+        QTest::newRow("before") << ui::StretchGrows::Before << QList<int>{744, 1016, 0, 1016};
+        QTest::newRow("both") << ui::StretchGrows::Both << QList<int>{744, 1256, 0, 2000};
+    }
+    void stretchesGrowFourfoldToTheTextsEnds()
+    {
+        QFETCH(ui::StretchGrows, grows);
+        QFETCH(QList<int>, stretches);
+        QList<int> seen;
+        const auto look = [&seen](ui::TextStretch stretch) -> std::optional<int> {
+            seen << stretch.from << stretch.to;
+            if (stretch.last)
+                return stretch.to - stretch.from;
+            return std::nullopt;
+        };
+        const int answer = ui::LookInStretches(2000, 1000, grows, 16, look);
+        QCOMPARE(seen, stretches);
+        QCOMPARE(answer, stretches.at(3) - stretches.at(2));
     }
 
     // Boundaries that lie beyond the stretch first looked at are found all the same.
@@ -457,8 +453,8 @@ private slots:
         QTest::newRow("Arabic") << u"مرحبا"_s << QString() << true;
         QTest::newRow("digits, then Hebrew") << u"123 שלום"_s << QString() << true;
         QTest::newRow("Arabic, then Latin typed in front") << u"مرحبا"_s << u"@0 'a'"_s << false;
-        QTest::newRow("Latin in front taken away") << u"aمرحبا"_s << u"@0 >"_s << true;
-        QTest::newRow("undone") << u"aمرحبا"_s << u"@0 > u"_s << false;
+        QTest::newRow("Latin in front taken away") << u"aمرحبا"_s << u"@0 Delete"_s << true;
+        QTest::newRow("undone") << u"aمرحبا"_s << u"@0 Delete Undo"_s << false;
     }
     void directionFollowsTheFirstStrongCharacter()
     {
@@ -467,7 +463,7 @@ private slots:
         QFETCH(bool, rightToLeft);
         ui::EditModel model;
         model.setText(text);
-        Run(model, script);
+        editor_testing::PlayOnModel(model, script);
         QCOMPARE(model.textDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     }
 };

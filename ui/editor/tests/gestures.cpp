@@ -6,6 +6,7 @@
 #include <QtGui/QPalette>
 #include <QtGui/QTextCharFormat>
 
+#include "ui/editor/editmodel.h"
 #include "ui/editor/tests/support.h"
 
 namespace editor_testing {
@@ -215,6 +216,56 @@ QList<QInputMethodEvent::Attribute> Converting(const QString& text, int start, i
     active.setBackground(QGuiApplication::palette().highlight());
     active.setForeground(QGuiApplication::palette().highlightedText());
     return Clauses(static_cast<int>(text.size()), start, length, active, underlined, false);
+}
+
+void PlayOnModel(ui::EditModel& model, const QString& script)
+{
+    const auto send = [&model](const QString& preedit,
+                               const QList<QInputMethodEvent::Attribute>& attributes,
+                               const QString& commit, int from, int length) {
+        QInputMethodEvent event(preedit, attributes);
+        if (!commit.isEmpty() || length != 0)
+            event.setCommitString(commit, from, length);
+        model.inputMethodEvent(event);
+    };
+    for (const QString& gesture : Gestures(script)) {
+        const QList<int> n = Numbers(gesture);
+        if (gesture.startsWith(u'\'')) {
+            for (const char32_t c : Quoted(gesture).toUcs4())
+                model.insert(QString::fromUcs4(&c, 1));
+        } else if (gesture.startsWith(u"set:"_s)) {
+            model.setText(Quoted(gesture));
+        } else if (gesture.startsWith(u'@')) {
+            model.setCursorPosition(gesture.mid(1).toInt());
+        } else if (gesture.startsWith(u'#')) {
+            const QStringList range = gesture.mid(1).split(u',');
+            model.setSelection(range.value(0).toInt(), range.value(1).toInt());
+        } else if (gesture.startsWith(u"paste:"_s)) {
+            model.paste(Quoted(gesture));
+        } else if (gesture.startsWith(u"commit:"_s)) {
+            send({}, {}, Quoted(gesture), 0, 0);
+        } else if (gesture.startsWith(u"replace:"_s)) {
+            send({}, {}, Quoted(gesture), n.value(0), n.value(1));
+        } else if (gesture.startsWith(u"compose:"_s)) {
+            send(Quoted(gesture), {}, {}, 0, 0);
+        } else if (gesture.startsWith(u"select:"_s)) {
+            send({}, {{QInputMethodEvent::Selection, n.value(0), n.value(1)}}, {}, 0, 0);
+        } else if (gesture == u"Backspace"_s) {
+            model.backspace();
+        } else if (gesture == u"Delete"_s) {
+            model.del();
+        } else if (gesture == u"Ctrl+Backspace"_s) {
+            model.deleteStartOfWord();
+        } else if (gesture == u"Ctrl+Delete"_s) {
+            model.deleteEndOfWord();
+        } else if (gesture == u"Undo"_s) {
+            model.undo();
+        } else if (gesture == u"Redo"_s) {
+            model.redo();
+        } else {
+            QFAIL(qPrintable(u"no such gesture on the model: "_s + gesture));
+        }
+    }
 }
 
 void TypeText(QWidget* field, const QString& text)

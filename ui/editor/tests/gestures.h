@@ -2,8 +2,9 @@
 #pragma once
 
 // The gestures the editor's tests play, in one small language, on a field of either
-// kind: Qt's QLineEdit or the editor. The parity table writes its rows in it, and the
-// fuzz test prints what it finds in it, so that a finding pastes as a row.
+// kind, Qt's QLineEdit or the editor, or on the editor's model alone (PlayOnModel). The
+// parity table and the model's tests write their rows in it, and the fuzz test prints
+// what it finds in it, so that a finding pastes as a row.
 //
 // A script is a list of gestures, separated by spaces:
 //   'text'            typed, one key a code point ('' inside the quotes is one ')
@@ -20,6 +21,7 @@
 //                     click leaves the button down, as the second press does. A
 //                     position beyond the text's end stands for its end.
 //   drop:'text'@5     text dragged in from elsewhere, over 5 and dropped there
+//   paste:'text'      the clipboard is given the text, which is pasted (as Paste)
 //   commit:'text'     what an input method commits
 //   replace:'text',S,L  ... in place of L characters from S, counted from the caret
 //   compose:'text'    what it composes, with no attributes; compose:'' cancels
@@ -47,6 +49,10 @@
 
 #include <memory>
 #include <optional>
+
+namespace ui {
+class EditModel;
+}
 
 namespace editor_testing {
 
@@ -104,6 +110,12 @@ QList<QInputMethodEvent::Attribute> Converting(const QString& text, int start, i
 
 // Types `text`, one key a code point.
 void TypeText(QWidget* field, const QString& text);
+
+// Plays a script on the editor's model, with no widget and no clipboard: typed text,
+// set:, @ and #, paste:, commit:, replace:, compose:, select:, and the keys that edit,
+// each as the model's own operation: Backspace, Delete, Ctrl+Backspace, Ctrl+Delete,
+// Undo and Redo. Any other gesture fails the test.
+void PlayOnModel(ui::EditModel& model, const QString& script);
 
 // Plays gestures on one field of either kind.
 template <class Field>
@@ -176,6 +188,9 @@ public:
             field_->clearFocus();
         } else if (gesture == u"tab"_s) {
             field_->setFocus(Qt::TabFocusReason);
+        } else if (gesture.startsWith(u"paste:"_s)) {
+            QGuiApplication::clipboard()->setText(Quoted(gesture));
+            QTest::keySequence(field_, KeysOf(u"Paste"_s));
         } else if (gesture.startsWith(u"drop:"_s)) {
             Drop(Quoted(gesture), At(gesture.mid(gesture.lastIndexOf(u'@') + 1)));
         } else if (gesture.startsWith(u"menu:"_s)) {

@@ -10,9 +10,9 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
+#include "ui/conversions/fonts.h"
 #include "ui/editor/lineedit.h"
 #include "ui/editor/tests/support.h"
-#include "ui/form/application.h"
 
 using namespace Qt::StringLiterals;
 using editor_testing::Difference;
@@ -81,7 +81,7 @@ private:
     ui::LineEdit* field = nullptr;
 
 private slots:
-    void initTestCase() { ui::PrepareApplication(*qApp); }
+    void initTestCase() { ui::UseDesignFont(); }
     void init()
     {
         window = std::make_unique<QWidget>();

@@ -117,6 +117,7 @@ private slots:
             {"paste over a selection", u"abcdef"_s, u"#1,2 Copy #4,2 Paste Undo Redo"_s},
             {"paste after a selection went", u"abcdef"_s, u"#1,2 Copy Backspace Paste Undo"_s},
             {"paste, then typing", u"abcdef"_s, u"#1,2 Copy End Paste 'x' Undo Undo"_s},
+            {"text pasted from elsewhere", u"abcdef"_s, u"#1,2 paste:'もこ' 'x' Undo Undo Redo"_s},
             {"committed text runs on with typing", u"ab"_s,
              u"End 'c' commit:'もこ' commit:'ぱ' 'd' Undo Redo"_s},
             // Characters made of several code units.

@@ -10,10 +10,11 @@
 
 #include <memory>
 
+#include "ui/controls/accessibility.h"
 #include "ui/controls/commandbutton.h"
 #include "ui/controls/textbox.h"
+#include "ui/conversions/fonts.h"
 #include "ui/editor/lineedit.h"
-#include "ui/form/application.h"
 #include "ui/form/form.h"
 
 using namespace Qt::StringLiterals;
@@ -61,7 +62,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { ui::PrepareApplication(*qApp); }
+    void initTestCase()
+    {
+        ui::UseDesignFont();
+        ui::InstallAccessibility();
+    }
     void init()
     {
         form = std::make_unique<SelfClosingForm>();

@@ -9,8 +9,8 @@
 
 #include <array>
 
-#include "ui/form/application.h"
 #include "ui/services/icon_pixels.h"
+#include "ui/services/programicon.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,12 +39,15 @@ qsizetype CountColours(const QImage& image)
 class IconTest final : public QObject {
     Q_OBJECT
 
+private:
+    QIcon icon;
+
 private slots:
-    void initTestCase() { ui::PrepareApplication(*qApp); }
+    void initTestCase() { icon = ui::ProgramIcon(); }
 
     // Reading an image file makes Qt load every image format plugin to ask each whether
-    // it reads the file; the program's start needs none of them. First, before the other
-    // tests read the icon files.
+    // it reads the file; the program's start, which makes the icon, needs none of them.
+    // First, before the other tests read the icon files.
     void startLoadsNoImageFormatPlugin()
     {
         QFile maps(u"/proc/self/maps"_s);
@@ -61,11 +64,10 @@ private slots:
         QTest::newRow("32") << 32;
     }
 
-    void windowIconShowsTheDrawingOfEachSmallSize_data() { sizes_data(); }
-    void windowIconShowsTheDrawingOfEachSmallSize()
+    void iconShowsTheDrawingOfEachSmallSize_data() { sizes_data(); }
+    void iconShowsTheDrawingOfEachSmallSize()
     {
         QFETCH(int, size);
-        const QIcon icon = QApplication::windowIcon();
         QVERIFY(icon.availableSizes().contains(QSize(size, size)));
         // The small sizes are drawn for their size, so the icon must hand out that
         // drawing itself and not another size scaled to fit.

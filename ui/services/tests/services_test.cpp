@@ -10,8 +10,9 @@
 
 #include <memory>
 
-#include "ui/form/application.h"
+#include "ui/conversions/fonts.h"
 #include "ui/services/commondialog.h"
+#include "ui/services/toolkittexts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +21,11 @@ class ServicesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::PrepareApplication(*qApp); }
+    void initTestCase()
+    {
+        ui::UseDesignFont();
+        ui::LoadToolkitTranslation(*qApp);
+    }
 
     void colourChooserSpeaksJapanese()
     {

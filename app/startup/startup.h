@@ -10,7 +10,7 @@
 
 class QApplication;
 
-namespace ui {
+namespace app {
 
 // Makes the application from the command line, whose toolkit options Qt takes out of
 // argc and argv. `platformOption` is the value of -platform, if any, for the sentence.
@@ -27,4 +27,4 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv, std::string_v
 // manager.
 void EndNowOnWayland(int status);
 
-}  // namespace ui
+}  // namespace app

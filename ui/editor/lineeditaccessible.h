@@ -7,17 +7,31 @@
 // (into the undo history too). Offsets outside the text are taken to its nearest end, so
 // an edit never reaches beyond the range asked for. A field the user cannot edit, being
 // disabled or hidden, cannot be edited this way either; its states are those of Qt's
-// line edit (editable text, disabled or not showing), never read-only.
+// line edit (editable text, disabled or not showing), never read-only. Every field gets
+// this interface as it is made (LineEdit installs the factory with the first one); what
+// a field's neighbours know of it, such as the labels that name it, a layer above adds
+// through SetFieldRelations.
 
 #include <QtWidgets/QAccessibleWidget>
 
-#include "ui/services/textboundaries.h"
+#include "ui/editor/textboundaries.h"
 
 namespace ui {
 
 class LineEdit;
 
-class LineEditAccessible : public QAccessibleWidget,
+using AccessibleRelations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
+// The relations of `field` of the kinds in `match` that the field itself does not know.
+using FieldRelations = AccessibleRelations (*)(const LineEdit* field, QAccessible::Relation match);
+
+// Makes every field's interface ask `relations` as well; the last one set is asked.
+void SetFieldRelations(FieldRelations relations);
+
+// A factory for QAccessible::installFactory: this interface for a LineEdit, and nothing
+// for any other object.
+QAccessibleInterface* MakeLineEditAccessible(const QString& className, QObject* object);
+
+class LineEditAccessible final : public QAccessibleWidget,
                                  public QAccessibleTextInterface,
                                  public QAccessibleEditableTextInterface {
 public:
@@ -26,6 +40,7 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text kind) const override;
     QAccessible::State state() const override;
+    AccessibleRelations relations(QAccessible::Relation match) const override;
     // What the field is made of inside is no part of what it reads as.
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }

@@ -1,11 +1,28 @@
 // SPDX-License-Identifier: MIT
-#include "ui/services/lineeditaccessible.h"
+#include "ui/editor/lineeditaccessible.h"
 
 #include <algorithm>
 
 #include "ui/editor/lineedit.h"
 
 namespace ui {
+namespace {
+
+FieldRelations fieldRelations = nullptr;
+
+}  // namespace
+
+void SetFieldRelations(FieldRelations relations)
+{
+    fieldRelations = relations;
+}
+
+QAccessibleInterface* MakeLineEditAccessible(const QString&, QObject* object)
+{
+    if (auto* field = qobject_cast<LineEdit*>(object))
+        return new LineEditAccessible(field);
+    return nullptr;
+}
 
 LineEditAccessible::LineEditAccessible(LineEdit* field)
     : QAccessibleWidget(field, QAccessible::EditableText)
@@ -46,6 +63,14 @@ QAccessible::State LineEditAccessible::state() const
     state.editable = true;
     state.selectableText = true;
     return state;
+}
+
+AccessibleRelations LineEditAccessible::relations(QAccessible::Relation match) const
+{
+    AccessibleRelations relations = QAccessibleWidget::relations(match);
+    if (fieldRelations)
+        relations += fieldRelations(Field(), match);
+    return relations;
 }
 
 int LineEditAccessible::Resolved(int offset) const

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/services/textannouncer.h"
+#include "ui/editor/textannouncer.h"
 
 #include <QtCore/QString>
 #include <QtGui/QAccessible>

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ui {
+namespace app {
 
 struct CommandLine {
     enum class Action { Run, ShowHelp, ShowVersion, Refuse };
@@ -38,4 +38,4 @@ int Answer(const CommandLine& commandLine, std::ostream& out, std::ostream& err)
 std::string NoDisplaySentence(const char* display, const char* waylandDisplay,
                               const char* platformVariable, std::string_view platformOption);
 
-}  // namespace ui
+}  // namespace app

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "ui/form/commandline.h"
+#include "app/startup/commandline.h"
 
 #include <algorithm>
 #include <array>
 #include <ostream>
 
-namespace ui {
+namespace app {
 namespace {
 
 constexpr std::string_view kProgram = "mokopalette";
@@ -174,4 +174,4 @@ std::string NoDisplaySentence(const char* display, const char* waylandDisplay,
     return sentence + ".";
 }
 
-}  // namespace ui
+}  // namespace app

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/form/startup.h"
+#include "app/startup/startup.h"
 
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/form/commandline.h"
+#include "app/startup/commandline.h"
 
-namespace ui {
+namespace app {
 namespace {
 
 struct HeldMessage {
@@ -70,4 +70,4 @@ void EndNowOnWayland(int status)
     std::_Exit(status);
 }
 
-}  // namespace ui
+}  // namespace app

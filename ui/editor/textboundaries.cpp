@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "ui/services/textboundaries.h"
+#include "ui/editor/textboundaries.h"
 
 #include <QtCore/QTextBoundaryFinder>
-#include <algorithm>
+
+#include <optional>
+
+#include "ui/editor/textlength.h"
+#include "ui/editor/textstretch.h"
 
 namespace ui {
 namespace {
 
 using Boundary = QAccessible::TextBoundaryType;
 
-// The first stretch looked at on each side of the offset; it grows fourfold until the
-// piece found lies well inside it.
-constexpr qsizetype kFirstSpan = 256;
 // Characters on each side of a boundary that tell what kind of boundary it is.
 constexpr qsizetype kContext = 32;
 
@@ -31,17 +32,16 @@ QTextBoundaryFinder::BoundaryType FinderType(Boundary boundary)
 // text. Near a cut end of the stretch they may differ from those of the whole text.
 class Stretch {
 public:
-    Stretch(const QString& text, QTextBoundaryFinder::BoundaryType type, int around, qsizetype span)
+    Stretch(const QString& text, QTextBoundaryFinder::BoundaryType type, TextStretch reach)
         : length_(text.size()),
-          from_(std::max<qsizetype>(0, around - span)),
-          to_(std::min<qsizetype>(length_, around + span)),
+          from_(reach.from),
+          to_(reach.to),
           finder_(type, text.constData() + from_, to_ - from_)
     {
     }
 
     int From() const { return static_cast<int>(from_); }
     int To() const { return static_cast<int>(to_); }
-    bool Whole() const { return from_ == 0 && to_ == length_; }
     // Whether what the stretch says at `at` holds for the whole text.
     bool Sure(int at) const
     {
@@ -97,14 +97,16 @@ private:
 template <class Cut>
 TextPiece InStretch(const QString& text, int offset, Boundary boundary, Cut cut)
 {
-    for (qsizetype span = kFirstSpan;; span *= 4) {
-        Stretch stretch(text, FinderType(boundary), offset, span);
+    const auto look = [&](TextStretch reach) -> std::optional<TextPiece> {
+        Stretch stretch(text, FinderType(boundary), reach);
         const TextPiece piece = cut(stretch);
         const bool sure =
             piece == TextPiece{} || (stretch.Sure(piece.start) && stretch.Sure(piece.end));
-        if (sure || stretch.Whole())
+        if (sure || reach.last)
             return piece;
-    }
+        return std::nullopt;
+    };
+    return LookInStretches(Length(text), offset, StretchGrows::Both, 0, look);
 }
 
 // The line that holds offset, with the line feed that ends it.
@@ -133,7 +135,7 @@ TextPiece PieceAt(const QString& text, int offset, Boundary boundary)
 {
     if (Outside(text, offset))
         return {};
-    const int length = static_cast<int>(text.size());
+    const int length = Length(text);
     if (boundary == QAccessible::NoBoundary)
         return {0, length};
     if (ByLines(boundary))
@@ -165,7 +167,7 @@ TextPiece PieceBefore(const QString& text, int offset, Boundary boundary)
 
 TextPiece PieceAfter(const QString& text, int offset, Boundary boundary)
 {
-    const int length = static_cast<int>(text.size());
+    const int length = Length(text);
     if (Outside(text, offset) || offset == length || boundary == QAccessible::NoBoundary)
         return {};
     if (ByLines(boundary)) {

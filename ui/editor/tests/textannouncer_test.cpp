@@ -4,15 +4,14 @@
 #include <QtWidgets/QApplication>
 #include <memory>
 
+#include "ui/conversions/fonts.h"
 #include "ui/editor/lineedit.h"
-#include "ui/services/textannouncer.h"
-#include "ui/form/application.h"
 
 using namespace Qt::StringLiterals;
 
-// What a text field tells assistive technology as it changes, heard in place of Qt's
-// bridge, which must be connected (tests/e2e/with_accessibility.py) for Qt to tell
-// anything at all.
+// What a text field, with nothing else set up, tells assistive technology as it changes,
+// heard in place of Qt's bridge, which must be connected (tests/e2e/with_accessibility.py)
+// for Qt to tell anything at all.
 
 namespace {
 
@@ -103,7 +102,7 @@ private:
 private slots:
     void initTestCase()
     {
-        ui::PrepareApplication(*qApp);
+        ui::UseDesignFont();
         QAccessible::installUpdateHandler(Hear);
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
     }
@@ -112,7 +111,6 @@ private slots:
         window = std::make_unique<QWidget>();
         window->resize(320, 40);
         field = new ui::LineEdit(window.get());
-        new ui::TextAnnouncer(field);
         field->setGeometry(10, 10, 300, 20);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

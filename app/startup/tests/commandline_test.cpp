@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/form/commandline.h"
+#include "app/startup/commandline.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using ui::CommandLine;
+using app::CommandLine;
 using Action = CommandLine::Action;
 
 struct ParseCase {
@@ -33,7 +33,7 @@ class Parse : public testing::TestWithParam<ParseCase> {};
 TEST_P(Parse, DecidesWhatTheProgramDoes)
 {
     const ParseCase& c = GetParam();
-    const CommandLine result = ui::ParseCommandLine(c.arguments);
+    const CommandLine result = app::ParseCommandLine(c.arguments);
     EXPECT_EQ(result.action, c.action);
     EXPECT_EQ(result.platform, c.platform);
     if (c.action == Action::Refuse) {
@@ -132,7 +132,7 @@ TEST_P(Answer, PrintsWhereItBelongsAndGivesTheStatus)
     const AnswerCase& c = GetParam();
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(ui::Answer(ui::ParseCommandLine(c.arguments), out, err), c.status);
+    EXPECT_EQ(app::Answer(app::ParseCommandLine(c.arguments), out, err), c.status);
     if (c.outStartsOnly)
         EXPECT_TRUE(out.str().starts_with(c.out)) << out.str();
     else
@@ -153,7 +153,7 @@ TEST(Answer, HelpNamesEveryOptionOfItsOwn)
 {
     std::ostringstream out;
     std::ostringstream err;
-    ui::Answer(ui::ParseCommandLine({"-h"}), out, err);
+    app::Answer(app::ParseCommandLine({"-h"}), out, err);
     for (const char* option : {"-h, --help", "-v, --version", "-platform"})
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
 }
@@ -177,7 +177,7 @@ class NoDisplay : public testing::TestWithParam<NoDisplayCase> {};
 TEST_P(NoDisplay, SaysWhatWasTriedInOneSentence)
 {
     const NoDisplayCase& c = GetParam();
-    EXPECT_EQ(ui::NoDisplaySentence(c.display, c.waylandDisplay, c.platformVariable,
+    EXPECT_EQ(app::NoDisplaySentence(c.display, c.waylandDisplay, c.platformVariable,
                                     c.platformOption),
               c.sentence);
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <QtCore/QScopeGuard>
 #include <QtGui/QAccessible>
 #include <QtGui/QInputMethodEvent>
 #include <QtTest/QTest>
@@ -6,8 +7,9 @@
 #include <QtWidgets/QLineEdit>
 #include <memory>
 
+#include "ui/conversions/fonts.h"
 #include "ui/editor/lineedit.h"
-#include "ui/form/application.h"
+#include "ui/editor/lineeditaccessible.h"
 
 using namespace Qt::StringLiterals;
 
@@ -74,7 +76,7 @@ private:
     QLineEdit* reference = nullptr;
 
 private slots:
-    void initTestCase() { ui::PrepareApplication(*qApp); }
+    void initTestCase() { ui::UseDesignFont(); }
     void init()
     {
         window = std::make_unique<QWidget>();
@@ -89,6 +91,40 @@ private slots:
         field->setFocus();
     }
     void cleanup() { window.reset(); }
+
+    // Nothing but the field itself has been set up: it alone gives itself its interface.
+    void aFieldOnItsOwnReadsAsEditableText()
+    {
+        QAccessibleInterface* face = FaceOf(field);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::EditableText);
+        QVERIFY(face->textInterface());
+        QVERIFY(face->editableTextInterface());
+        field->setText(u"moko"_s);
+        QCOMPARE(face->text(QAccessible::Value), u"moko"_s);
+        QCOMPARE(face->textInterface()->characterCount(), 4);
+    }
+
+    // A layer above adds what it knows of a field: here, that the window's other field
+    // labels it. Asked for other kinds of relation, it adds none.
+    void relationsComeAlsoFromTheLayerAbove()
+    {
+        static QWidget* labelling = nullptr;
+        labelling = reference;
+        ui::SetFieldRelations([](const ui::LineEdit*, QAccessible::Relation match) {
+            ui::AccessibleRelations relations;
+            if (match & QAccessible::Label)
+                relations.append({QAccessible::queryAccessibleInterface(labelling),
+                                  QAccessible::Label});
+            return relations;
+        });
+        const auto guard = qScopeGuard([] { ui::SetFieldRelations(nullptr); });
+        const ui::AccessibleRelations labels = FaceOf(field)->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->object(), reference);
+        QCOMPARE(labels.front().second, QAccessible::Label);
+        QVERIFY(FaceOf(field)->relations(QAccessible::Controlled).isEmpty());
+    }
 
     void readsInPiecesAsQtsOwnLineEdit_data()
     {
