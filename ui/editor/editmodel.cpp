@@ -127,7 +127,7 @@ std::optional<EditModel::Unchanged> EditModel::unchangedSince(quint64 revision) 
         return std::nullopt;
     Unchanged unchanged{length(), length()};
     for (quint64 at = revision + 1; at <= revision_; ++at) {
-        const Edit& edit = recent_[at % recent_.size()];
+        const Edit& edit = recent_[static_cast<std::size_t>(at % recent_.size())];
         unchanged.head = std::min(unchanged.head, edit.position);
         unchanged.tail =
             std::min(unchanged.tail, edit.lengthAfter - edit.position - edit.insertedLength);
@@ -139,7 +139,7 @@ std::optional<EditModel::Unchanged> EditModel::unchangedSince(quint64 revision) 
 void EditModel::NoteEdit(int position, const QString&, const QString& inserted)
 {
     ++revision_;
-    recent_[revision_ % recent_.size()] = {position, Length(inserted), length()};
+    recent_[static_cast<std::size_t>(revision_ % recent_.size())] = {position, Length(inserted), length()};
 }
 
 int EditModel::selectionStart() const
