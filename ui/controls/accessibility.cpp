@@ -42,6 +42,15 @@ Relations LabelledBy(const QObject* target, QAccessible::Relation match)
     return relations;
 }
 
+// The picture frame whose client area `container` is, if it is one. A screen reader sees
+// a picture's controls as the frame's own, as it sees a group box's, so that it can
+// tell a frame named by its one label from the label.
+PictureBox* PictureOfClient(const QWidget* container)
+{
+    auto* picture = container ? qobject_cast<PictureBox*>(container->parentWidget()) : nullptr;
+    return picture && picture->Client() == container ? picture : nullptr;
+}
+
 class LabelAccessible final : public QAccessibleWidget {
 public:
     explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -67,6 +76,12 @@ public:
             if (auto* buddy = QAccessible::queryAccessibleInterface(Of()->Buddy()))
                 relations.append({buddy, QAccessible::Labelled});
         return relations;
+    }
+    QAccessibleInterface* parent() const override
+    {
+        if (PictureBox* picture = PictureOfClient(Of()->parentWidget()))
+            return QAccessible::queryAccessibleInterface(picture);
+        return QAccessibleWidget::parent();
     }
     QStringList actionNames() const override
     {
@@ -97,6 +112,31 @@ public:
     Relations relations(QAccessible::Relation match) const override
     {
         return QAccessibleWidget::relations(match) + LabelledBy(widget(), match);
+    }
+    // The labels in its client area.
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto children = Children();
+        if (index < 0 || index >= static_cast<int>(children.size()))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto children = Children();
+        const auto found = std::find(children.begin(), children.end(), child ? child->object() : nullptr);
+        return found == children.end() ? -1 : static_cast<int>(found - children.begin());
+    }
+
+private:
+    std::vector<QObject*> Children() const
+    {
+        std::vector<QObject*> children;
+        for (auto* label : static_cast<PictureBox*>(widget())->Client()->findChildren<Label*>(
+                 Qt::FindDirectChildrenOnly))
+            children.push_back(label);
+        return children;
     }
 };
 
