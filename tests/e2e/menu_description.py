@@ -10,7 +10,10 @@ finds the controls by their accessible names, as a screen reader does.
 import sys
 
 import atspi
-import desktop as d
+import checks
+import design
+import program
+import runner
 
 
 def bare_point(menu):
@@ -26,8 +29,8 @@ def road(desktop, args):
 
 
 def menu_road(desktop, args):
-    app = d.App(desktop, args.app)
-    menu = app.wait_window(d.MENU, "menu")
+    app = program.App(desktop, args.app)
+    menu = app.wait_window(design.MENU, "menu")
     menu.activate()
 
     def line_when(what, condition):
@@ -36,10 +39,10 @@ def menu_road(desktop, args):
         def probe():
             pixels, ink = menu.ink("Text1")
             if not condition(pixels, ink):
-                raise d.Failure(f"the line shows {ink} pixels of ink, not what was awaited")
+                raise checks.Failure(f"the line shows {ink} pixels of ink, not what was awaited")
             return pixels
 
-        return d.poll(what, probe, timeout=5)
+        return checks.poll(what, probe, timeout=5)
 
     def has_text(pixels, ink):
         return ink > 20
@@ -47,7 +50,7 @@ def menu_road(desktop, args):
     def is_empty(pixels, ink):
         return ink == 0
 
-    d.check_equal("ink in the description line when the menu opens", menu.ink("Text1")[1], 0)
+    checks.check_equal("ink in the description line when the menu opens", menu.ink("Text1")[1], 0)
 
     menu.move_to(menu.point("Command1"))
     font = line_when("the FONT description", has_text)
@@ -57,12 +60,12 @@ def menu_road(desktop, args):
 
     menu.move_to(menu.point("Command2"))
     link = line_when("the LINK description", has_text)
-    d.check("the LINK description differs from the FONT one", link != font)
+    checks.check("the LINK description differs from the FONT one", link != font)
 
     menu.move_to(menu.point("Command3"))
     end = line_when("the END description",
                     lambda pixels, ink: has_text(pixels, ink) and pixels != link)
-    d.check("the END description differs from the FONT one", end != font)
+    checks.check("the END description differs from the FONT one", end != font)
 
     # The title band and the instruction frame take the pointer and change nothing. To
     # know that the program has handled the move, a Tab follows it and puts the focus on
@@ -81,12 +84,12 @@ def menu_road(desktop, args):
     for control in ("Label2", "Picture1"):
         menu.move_to(menu.point(control, 0.8))
         desktop.key("Tab")
-        d.poll(f"FONT to show the focus after the move over {control}",
-               lambda: font_button() not in (plain, under_pointer), timeout=5)
-        d.check(f"the description line still shows the FONT text over {control}",
-                menu.ink("Text1")[0] == font)
+        checks.poll(f"FONT to show the focus after the move over {control}",
+                    lambda: font_button() not in (plain, under_pointer), timeout=5)
+        checks.check(f"the description line still shows the FONT text over {control}",
+                     menu.ink("Text1")[0] == font)
         desktop.key("shift+Tab")
-        d.poll("the focus to go back to the frame", lambda: font_button() == plain, timeout=5)
+        checks.poll("the focus to go back to the frame", lambda: font_button() == plain, timeout=5)
 
     # The line itself is disabled: the pointer over it is the bare window's, which empties it.
     menu.move_to(menu.point("Text1"))
@@ -98,4 +101,4 @@ def menu_road(desktop, args):
 
 
 if __name__ == "__main__":
-    sys.exit(d.main(road, __doc__))
+    sys.exit(runner.main(road, __doc__))
