@@ -49,16 +49,27 @@ class Places:
             raise Failure("the windows' design tables are needed: pass --design")
         return self.desktop.design
 
+    def accessible(self, control):
+        """The control as AT-SPI gives it, found by its accessible name."""
+        how = self.kind.controls.get(control)
+        if not isinstance(how, Named):
+            raise Failure(f"{control} of the {self.kind.caption!r} window has no accessible name")
+        return self._a11y(control, how).control(self.pid, how.name, window=self.kind.caption,
+                                                role=how.role)
+
+    def _a11y(self, control, how):
+        if self.desktop.a11y is None:
+            raise Failure(f"{control} is found by its accessible name {how.name!r}: "
+                          "the road needs atspi.Accessibility")
+        return self.desktop.a11y
+
     def _find(self, control):
         how = self.kind.controls.get(control)
         if isinstance(how, Designed):
             return tuple(self.pixels(v) for v in self._design().place(self.kind.form, control))
         if not isinstance(how, Named):
             raise Failure(f"the {self.kind.caption!r} window has no control {control!r} to find")
-        if self.desktop.a11y is None:
-            raise Failure(f"{control} is found by its accessible name {how.name!r}: "
-                          "the road needs atspi.Accessibility")
-        rect, window = self.desktop.a11y.extents(self.pid, how.name, window=self.kind.caption,
+        rect, window = self._a11y(control, how).extents(self.pid, how.name, window=self.kind.caption,
                                                  role=how.role)
         if self.scale == 1:
             return rect
@@ -214,16 +225,12 @@ class Window:
 
     def accessible(self, control):
         """The control as AT-SPI gives it, found by its accessible name."""
-        how = self.kind.controls.get(control)
-        if not isinstance(how, Named):
-            raise Failure(f"{control} of the {self.what} window has no accessible name")
-        return self._a11y().control(self.app.process.pid, how.name, window=self.kind.caption,
-                                    role=how.role)
+        return self.places.accessible(control)
 
     def text_reader(self, control):
         """A function that reads the control's text through AT-SPI, found once."""
         accessible = self.accessible(control)
-        return lambda: self._a11y().text(accessible)
+        return lambda: self.desktop.a11y.text(accessible)
 
     def check_copy(self, what, expected, timeout=5):
         """Waits until the tag field reads expected through AT-SPI, then presses the copy
@@ -241,12 +248,6 @@ class Window:
         copied = self.desktop.clipboard.copy_with(lambda: self.click(self.kind.copy_button))
         check_equal(f"{what}: the tag on the clipboard", copied, expected)
         return copied
-
-    def _a11y(self):
-        if self.desktop.a11y is None:
-            raise Failure(f"the {self.what} window is read through AT-SPI: "
-                          "the road needs atspi.Accessibility")
-        return self.desktop.a11y
 
     # What the screen shows of it
 

@@ -15,9 +15,9 @@ import sys
 import atspi
 import checks
 import design
-import pixels
 import runner
 import weston as w
+from menu_description import END_TEXT
 
 TEXT = "Hello"
 TAG = f'<FONT size="2" color="red">{TEXT}</FONT>'
@@ -40,7 +40,7 @@ def switch_to(weston, app, window):
 
 def road(desktop, args):
     # The accessibility buses first: the program on the compositor reaches them.
-    with atspi.Accessibility(desktop), w.Weston(desktop) as weston:
+    with atspi.Accessibility(desktop) as a11y, w.Weston(desktop) as weston:
         app = w.Client(weston, [args.app], "mokopalette")
         menu = app.wait_window(design.MENU, "menu")
         checks.check_equal("the menu's client size", menu.client_size(), menu.designed_size())
@@ -53,13 +53,13 @@ def road(desktop, args):
                            font.designed_size())
 
         # FONT again, with its window open behind the menu. The pointer over END follows
-        # the key in the program's queue: once the line shows END's text, the program has
+        # the key in the program's queue: once the line reads END's text, the program has
         # handled the press.
         switch_to(weston, app, menu)
         weston.key("space")
         menu.hover("Command3")
-        checks.poll("the END description after FONT was pressed again",
-                    lambda: pixels.ink(menu.pixels("Text1", 3)) > 20, timeout=5)
+        a11y.wait_text(menu.accessible("Text1"), END_TEXT,
+                       "the END description after FONT was pressed again", timeout=5)
         app.expect_running()
         checks.check("the FONT window is still the one FONT window", [
             window.title for window in weston.toplevels() if window.pid == app.process.pid
@@ -76,15 +76,15 @@ def road(desktop, args):
                     lambda: red(font.pixels("Picture1", 3)) > 20, timeout=5)
 
         # Four Tabs reach the copy button (the preview, the custom swatch, the tag field);
-        # the Tab after Space takes the focus on to txtmoji, so once the button shows no
-        # focus the press has been handled.
-        unfocused = font.pixels("Command1")
+        # the Tab after Space takes the focus on to txtmoji, so once the button has lost
+        # the focus the press has been handled.
+        copy_button = font.accessible("Command1")
         weston.key("Tab", "Tab", "Tab", "Tab")
-        checks.poll("the copy button to show the focus",
-                    lambda: font.pixels("Command1") != unfocused, timeout=5)
+        a11y.wait("the copy button to have the focus", lambda: a11y.focused(copy_button),
+                  timeout=5)
         weston.key("space", "Tab")
-        checks.poll("the focus to leave the copy button",
-                    lambda: font.pixels("Command1") == unfocused, timeout=5)
+        a11y.wait("the focus to leave the copy button", lambda: not a11y.focused(copy_button),
+                  timeout=5)
         copied = checks.poll("the tag on the Wayland clipboard",
                              lambda: weston.read_clipboard() or None, timeout=5)
         checks.check_equal("the tag that wl-paste reads", copied, TAG)

@@ -273,6 +273,10 @@ class WaylandWindow:
     def client_size(self):
         return self.toplevel.client[2:4]
 
+    def accessible(self, control):
+        """The control as AT-SPI gives it, found by its accessible name."""
+        return self.places.accessible(control)
+
     def designed_size(self):
         return self.places.client_size()
 
