@@ -416,13 +416,12 @@ class Sway:
 
 
 class SwayProgram:
+    """One run of the program on sway, driven by wtype and swaymsg."""
+
     def __init__(self, sway, executable):
         self.sway = sway
-        desktop = sway.desktop
-        log = desktop.work_dir / f"mokopalette-{len(desktop.processes)}.log"
-        with open(log, "wb") as out:
-            self.process = desktop.start("mokopalette", [str(executable)], env=sway.client_env,
-                                         stdout=out, stderr=out)
+        self.app = program.App(sway.desktop, executable, env=sway.client_env)
+        self.process = self.app.process
         sway.wait_focused(self.process.pid, design.MENU_CAPTION, "menu")
 
     def copy_font_tag(self):

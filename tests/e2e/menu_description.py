@@ -30,6 +30,15 @@ def bare_point(menu):
     return menu.at(left + width // 2, (top + height + line_top) // 2)
 
 
+def shows(a11y, menu, what, text):
+    """Waits until the menu's description line reads text, and then until the screen
+    shows it: text drawn for a text, nothing for none. A line that held a text it did
+    not draw, or went on drawing one it no longer held, would read right and look wrong."""
+    a11y.wait_text(menu.accessible("Text1"), text, f"the line to read {what}", timeout=5)
+    checks.poll(f"the line to show {what} on the screen",
+                lambda: (menu.ink("Text1")[1] > 20) == bool(text), timeout=5)
+
+
 def road(desktop, args):
     with atspi.Accessibility(desktop) as a11y:
         menu_road(desktop, a11y, args)
@@ -42,20 +51,12 @@ def menu_road(desktop, a11y, args):
     line = menu.accessible("Text1")
     font_button = menu.accessible("Command1")
 
-    def shows(what, text):
-        """Waits until the line reads text, and then until the screen shows it: text
-        drawn for a text, nothing for none. A line that held a text it did not draw,
-        or went on drawing one it no longer held, would read right and look wrong."""
-        a11y.wait_text(line, text, f"the line to read {what}", timeout=5)
-        checks.poll(f"the line to show {what} on the screen",
-                    lambda: (menu.ink("Text1")[1] > 20) == bool(text), timeout=5)
-
     checks.check_equal("the description line when the menu opens", a11y.text(line), EMPTY)
 
     menu.move_to(menu.point("Command1"))
-    shows("the FONT description", FONT_TEXT)
+    shows(a11y, menu, "the FONT description", FONT_TEXT)
     menu.move_to(bare_point(menu))
-    shows("nothing over the bare window", EMPTY)
+    shows(a11y, menu, "nothing over the bare window", EMPTY)
     menu.move_to(menu.point("Command2"))
     a11y.wait_text(line, LINK_TEXT, "the line to read the LINK description", timeout=5)
     menu.move_to(menu.point("Command3"))
@@ -84,7 +85,7 @@ def menu_road(desktop, a11y, args):
     menu.move_to(menu.point("Text1"))
     a11y.wait_text(line, EMPTY, "the line to empty under the pointer", timeout=5)
     menu.move_to(menu.point("Command1"))
-    shows("the FONT description once more", FONT_TEXT)
+    shows(a11y, menu, "the FONT description once more", FONT_TEXT)
     app.expect_running()
 
 

@@ -82,11 +82,12 @@ class Places:
 class App:
     """The program running on a desktop."""
 
-    def __init__(self, desktop, executable, scale=1, arguments=(), **start):
-        """start: more arguments for Desktop.start (user, group, ...)."""
+    def __init__(self, desktop, executable, scale=1, arguments=(), env=None, **start):
+        """env: the environment, if not the desktop's; start: more arguments for
+        Desktop.start (user, group, ...)."""
         self.desktop = desktop
         self.scale = scale
-        env = dict(desktop.env, QT_SCALE_FACTOR=str(scale))
+        env = dict(env or desktop.env, QT_SCALE_FACTOR=str(scale))
         self.log = desktop.work_dir / f"mokopalette-{len(desktop.processes)}.log"
         with open(self.log, "wb") as log:
             self.process = desktop.start("mokopalette", [str(executable), *arguments], env=env,

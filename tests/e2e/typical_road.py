@@ -26,6 +26,7 @@ import checks
 import design
 import program
 import runner
+from menu_description import FONT_TEXT, shows
 
 ASCII_TEXT = "Hello "
 JAPANESE_TEXT = "もこ"
@@ -250,7 +251,7 @@ def road(desktop, args):
     browser.require()
     work = Path(args.work)
     shots = Path(args.screenshots) if args.screenshots else work / "screenshots"
-    with atspi.Accessibility(desktop):
+    with atspi.Accessibility(desktop) as a11y:
         app = program.App(desktop, args.app)
         menu = app.wait_window(design.MENU, "menu")
         checks.check_equal("the menu's client size", menu.client_size(), menu.designed_size())
@@ -258,7 +259,7 @@ def road(desktop, args):
             (shots / name).unlink(missing_ok=True)
         menu.activate()
         menu.move_to(menu.point("Command1"))
-        checks.poll("the FONT description in the menu", lambda: menu.ink("Text1")[1] > 20)
+        shows(a11y, menu, "the FONT description", FONT_TEXT)
         menu.screenshot(shots / "form1.png")
 
         font, red, custom = font_road(desktop, app, menu, shots)
