@@ -13,8 +13,8 @@ are processes of the desktop and stop with it.
 
     with atspi.Accessibility(desktop) as a11y:
         app = program.App(desktop, executable)
-        font = app.wait_window(design.FONT, "FONT")  # found by their names through a11y
-        a11y.wait_text(font.accessible("txtmoji"), "expected text")
+        menu = app.wait_window(design.MENU, "menu")
+        a11y.wait_text(menu.accessible("Text1"), "")  # the description line, empty
 """
 
 import importlib
@@ -131,7 +131,7 @@ class Accessibility:
         # register at all when AT_SPI_BUS_ADDRESS is set.
         self.desktop.env.update(DBUS_SESSION_BUS_ADDRESS=self.session_address,
                                 QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        # The desktop's windows find their controls through this reader (desktop.Places).
+        # The desktop's windows find their controls through this reader (program.Places).
         self.desktop.a11y = self
         return self
 
@@ -305,11 +305,6 @@ class Accessibility:
     def field(self, pid, name, window=None, timeout=10):
         """The text field named name: a caption beside it may have the same name."""
         return self.control(pid, name, window=window, role="text", timeout=timeout)
-
-    def reader(self, pid, name, window=None):
-        """A function that reads the text of the field named name, found once."""
-        field = self.field(pid, name, window=window)
-        return lambda: self.text(field)
 
     @staticmethod
     def _text_of(control):
