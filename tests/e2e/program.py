@@ -69,8 +69,8 @@ class Places:
             return tuple(self.pixels(v) for v in self._design().place(self.kind.form, control))
         if not isinstance(how, Named):
             raise Failure(f"the {self.kind.caption!r} window has no control {control!r} to find")
-        rect, window = self._a11y(control, how).extents(self.pid, how.name, window=self.kind.caption,
-                                                 role=how.role)
+        a11y = self._a11y(control, how)
+        rect, window = a11y.extents(self.pid, how.name, window=self.kind.caption, role=how.role)
         if self.scale == 1:
             return rect
         # A program may tell its places in its own pixels, which a scale factor makes
