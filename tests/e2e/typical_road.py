@@ -178,7 +178,6 @@ def end_road(desktop, app, menu, font, link):
     return link.check_copy("the LINK tag after END", f'<A href="{ADDRESS}">{LINK_TEXT}!</A>')
 
 
-
 def last_window_road(desktop, app, font, link, link_tag):
     """The program holds the last tag it copied: it outlives its last window until
     another program copies something (tests/e2e/kept_clipboard.py has the rest)."""
