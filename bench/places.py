@@ -16,11 +16,11 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e"))
 
 import atspi  # noqa: E402
-import desktop as d  # noqa: E402
+import design  # noqa: E402
+import program  # noqa: E402
+import runner  # noqa: E402
 
-# The FONT window with its tag field, whose pixels the keys are timed to.
-FONT = d.Kind(d.FONT.caption, d.FONT.form, {**d.FONT.controls, "Text1": d.Named("作成したタグ", "text")})
-FLOOR = d.Kind("line edit", controls={"field": d.Named("表示する文字", "text")})
+FLOOR = design.line_edit("line edit")
 
 
 def middle(window, control):
@@ -32,20 +32,20 @@ def road(desktop, args):
     places = {}
     rects = {}
     with atspi.Accessibility(desktop):
-        app = d.App(desktop, args.app)
-        menu = app.wait_window(d.MENU, "menu")
+        app = program.App(desktop, args.app)
+        menu = app.wait_window(design.MENU, "menu")
         places["menu_font"] = middle(menu, "Command1")
         places["menu_link"] = middle(menu, "Command2")
         menu.click("Command1")
-        font = app.wait_window(FONT, "FONT")
+        font = app.wait_window(design.FONT, "FONT")
         places["font_txtmoji"] = middle(font, "txtmoji")
         places["font_copy"] = middle(font, "Command1")
         rects["font_text1"] = font.rect("Text1")
         menu.click("Command2")
-        link = app.wait_window(d.LINK, "LINK")
+        link = app.wait_window(design.LINK, "LINK")
         places["link_txtmoji"] = middle(link, "txtmoji")
         places["link_copy"] = middle(link, "Command2")
-        floor = d.App(desktop, args.floor).wait_window(FLOOR, "line edit")
+        floor = program.App(desktop, args.floor).wait_window(FLOOR, "line edit")
         places["floor_field"] = middle(floor, "field")
         rects["floor_field"] = floor.rect("field")
     lines = [f"{key} {x} {y}\n" for key, (x, y) in places.items()]
@@ -54,5 +54,5 @@ def road(desktop, args):
 
 
 if __name__ == "__main__":
-    sys.exit(d.main(road, __doc__, options=[("--floor", "the built ref_key_floor"),
+    sys.exit(runner.main(road, __doc__, options=[("--floor", "the built ref_key_floor"),
                                             ("--out", "the file for the places")]))

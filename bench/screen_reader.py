@@ -21,19 +21,21 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e"))
 
-import desktop as d  # noqa: E402
+import design  # noqa: E402
 import orca  # noqa: E402
+import program  # noqa: E402
+import session  # noqa: E402
 
-FIELD = "表示する文字"
+FIELD = design.FONT.name("txtmoji")
 GOAL = 0.15  # seconds behind the stock windows at most
 
 
 def time_openings(desktop, reader, executable, runs):
-    app = d.App(desktop, reader.runnable(executable), **reader.start_as())
-    app.wait_window(d.MENU, "menu")
+    app = program.App(desktop, reader.runnable(executable), **reader.start_as())
+    app.wait_window(design.MENU, "menu")
     since = reader.wait_heard("the menu", lambda t: any("もこ・ぱれっと" in x for x in t), 0)
     found = {}
-    for kind, button, tabs in ((d.FONT, "FONT", 1), (d.LINK, "LINK", 1)):
+    for kind, button, tabs in ((design.FONT, "FONT", 1), (design.LINK, "LINK", 1)):
         desktop.key(*["Tab"] * tabs)
         since = reader.wait_heard(f"the {button} button",
                                   lambda t, b=button: any(f"({b})" in x for x in t), since)
@@ -71,7 +73,7 @@ def main():
     args = parser.parse_args()
     work = Path(args.work)
     shutil.rmtree(work, ignore_errors=True)
-    with d.Desktop(work) as desktop, orca.Session(desktop) as reader:
+    with session.Desktop(work) as desktop, orca.Session(desktop) as reader:
         results = {side: time_openings(desktop, reader, executable, args.runs)
                    for side, executable in (("stock", args.stock), ("program", args.app))}
     print(f"Orca announcing a window after Space, median (90th percentile) of {args.runs}, "

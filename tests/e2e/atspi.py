@@ -12,9 +12,9 @@ send. While it is up, the desktop's windows find their controls through it. The 
 are processes of the desktop and stop with it.
 
     with atspi.Accessibility(desktop) as a11y:
-        app = d.App(desktop, executable)
-        field = a11y.field(app.process.pid, "表示する文字", window=d.FONT_CAPTION)
-        a11y.wait_text(field, "expected text")
+        app = program.App(desktop, executable)
+        menu = app.wait_window(design.MENU, "menu")
+        a11y.wait_text(menu.accessible("Text1"), "")  # the description line, empty
 """
 
 import importlib
@@ -27,7 +27,7 @@ import subprocess
 import time
 from pathlib import Path
 
-import desktop as d
+import checks
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 # Debian package of each outside tool, for the message when one is missing.
@@ -71,8 +71,8 @@ def _pyatspi():
     try:
         return importlib.import_module("pyatspi"), importlib.import_module("gi.repository.GLib")
     except ImportError as error:
-        raise d.Failure(f"this test needs Debian's python3-pyatspi under /usr/bin/python3 "
-                        f"(script/test installs it): {error}") from None
+        raise checks.Failure(f"this test needs Debian's python3-pyatspi under /usr/bin/python3 "
+                             f"(script/test installs it): {error}") from None
 
 
 class Accessibility:
@@ -92,7 +92,7 @@ class Accessibility:
     # Starting
 
     def __enter__(self):
-        d.require_tools(*TOOLS, packages=TOOLS)
+        checks.require_tools(*TOOLS, packages=TOOLS)
         if self.user is not None:
             # The buses and everything the user's programs open live where that user can
             # reach them; the logs stay in the desktop's work folder.
@@ -131,7 +131,7 @@ class Accessibility:
         # register at all when AT_SPI_BUS_ADDRESS is set.
         self.desktop.env.update(DBUS_SESSION_BUS_ADDRESS=self.session_address,
                                 QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        # The desktop's windows find their controls through this reader (desktop.Places).
+        # The desktop's windows find their controls through this reader (program.Places).
         self.desktop.a11y = self
         return self
 
@@ -188,8 +188,8 @@ class Accessibility:
             text = result.stdout.decode().strip()
             return text if result.returncode == 0 and text else None
 
-        self.a11y_address = d.poll("the accessibility bus to give its address", address,
-                                   timeout=15, interval=0.05)
+        self.a11y_address = checks.poll("the accessibility bus to give its address", address,
+                                        timeout=15, interval=0.05)
 
     # Events
 
@@ -218,7 +218,7 @@ class Accessibility:
             self.pump()
             return probe()
 
-        return d.poll(what, pumped, timeout=timeout, interval=0.02)
+        return checks.poll(what, pumped, timeout=timeout, interval=0.02)
 
     def events_of(self, control, prefix="object:text"):
         """The events recorded from control so far whose type starts with prefix."""
@@ -267,7 +267,7 @@ class Accessibility:
             return {getattr(self._pyatspi, "ROLE_" + one.upper().replace(" ", "_"))
                     for one in ((role,) if isinstance(role, str) else role)}
         except AttributeError:
-            raise d.Failure(f"AT-SPI knows no role among {role!r}") from None
+            raise checks.Failure(f"AT-SPI knows no role among {role!r}") from None
 
     def _find(self, pid, name, window=None, role=None, timeout=10):
         """The one control named name (and of that role, if given) in the program's
@@ -279,7 +279,7 @@ class Accessibility:
                        for control in _descendants(top)
                        if control.name == name and (wanted is None or control.getRole() in wanted)]
             if len(matches) > 1:
-                raise d.Failure(f"{len(matches)} controls are named {name!r}")
+                raise checks.Failure(f"{len(matches)} controls are named {name!r}")
             return matches[0] if matches else None
 
         where = f" in the window {window!r}" if window else ""
@@ -306,17 +306,12 @@ class Accessibility:
         """The text field named name: a caption beside it may have the same name."""
         return self.control(pid, name, window=window, role="text", timeout=timeout)
 
-    def reader(self, pid, name, window=None):
-        """A function that reads the text of the field named name, found once."""
-        field = self.field(pid, name, window=window)
-        return lambda: self.text(field)
-
     @staticmethod
     def _text_of(control):
         try:
             return control.queryText()
         except NotImplementedError:
-            raise d.Failure(f"{control.name!r} offers no text to read") from None
+            raise checks.Failure(f"{control.name!r} offers no text to read") from None
 
     def text(self, control):
         return self._text_of(control).getText(0, -1)
@@ -333,7 +328,7 @@ class Accessibility:
         def reads():
             text = self.text(control)
             if text != expected:
-                raise d.Failure(f"it reads {text!r}")
+                raise checks.Failure(f"it reads {text!r}")
             return True
 
         self.wait(what or f"{control.name!r} to read {expected!r}", reads, timeout=timeout)
@@ -388,7 +383,7 @@ def _read_line(fd, what, timeout):
             ready, _, _ = select.select([fd], [], [], max(deadline - time.monotonic(), 0))
             chunk = os.read(fd, 256) if ready else b""
             if not chunk:
-                raise d.Failure(f"no word of {what} within {timeout} s")
+                raise checks.Failure(f"no word of {what} within {timeout} s")
             data += chunk
     finally:
         os.close(fd)

@@ -12,17 +12,16 @@ unprivileged user, with homes of their own and copies of the programs that user 
 """
 
 import os
-import shutil
 import subprocess
 import sys
 
 import atspi
-import desktop as d
+import checks
+import design
+import program
+import runner
 from typical_road import font_tag
 
-REFERENCE = d.Kind("reference line edit")
-TEXT_FIELD = "表示する文字"
-TAG_FIELD = "作成したタグ"
 # mozc_server refuses to run as root; as any other user it runs as that user.
 USER = 65534 if os.geteuid() == 0 else None
 TYPED_PLAIN = "XY"
@@ -81,17 +80,17 @@ class InputMethod:
 
         def started():
             if self.process.poll() is not None:
-                raise d.ProgramEnded(f"fcitx5 ended with status {self.process.returncode}; "
-                                     f"see {self.log}")
+                raise checks.ProgramEnded(f"fcitx5 ended with status {self.process.returncode}; "
+                                          f"see {self.log}")
             return self.on_bus()
 
-        d.poll("fcitx5 to take its name on the session bus", started, timeout=20, interval=0.1)
+        checks.poll("fcitx5 to take its name on the session bus", started, timeout=20, interval=0.1)
         return self
 
     def __exit__(self, *exc):
         self.process.terminate()
         self.process.wait(timeout=10)
-        d.poll("fcitx5 to leave the session bus", lambda: not self.on_bus(), timeout=10)
+        checks.poll("fcitx5 to leave the session bus", lambda: not self.on_bus(), timeout=10)
         return False
 
     def on_bus(self):
@@ -112,8 +111,8 @@ class InputMethod:
         subprocess.run(["fcitx5-remote", "-o" if on else "-c"], env=self.env,
                        capture_output=True, timeout=10)
         wanted = 2 if on else 1
-        d.poll(f"the input method to be {'on' if on else 'off'}",
-               lambda: self.state() == wanted, timeout=10)
+        checks.poll(f"the input method to be {'on' if on else 'off'}",
+                    lambda: self.state() == wanted, timeout=10)
 
 
 def type_japanese(desktop, a11y, ime, field, who):
@@ -130,42 +129,37 @@ def type_japanese(desktop, a11y, ime, field, who):
 
 
 def road(desktop, args):
-    d.require_tools(*TOOLS, packages=TOOLS)
-    reference = os.environ.get("MOKO_REFERENCE_LINE_EDIT")
-    if not reference:
-        raise d.Failure("MOKO_REFERENCE_LINE_EDIT names no reference program (ctest sets it)")
-    program = args.app
+    checks.require_tools(*TOOLS, packages=TOOLS)
+    reference = program.reference_program("MOKO_REFERENCE_LINE_EDIT")
+    executable = args.app
     if USER is not None:
         programs = desktop.shared_dir() / "programs"
         reference = atspi.copy_for(reference, programs)
-        program = atspi.copy_for(program, programs)
+        executable = atspi.copy_for(executable, programs)
     desktop.env.update(QT_IM_MODULE="fcitx", XMODIFIERS="@im=fcitx")
     with atspi.Accessibility(desktop, user=USER) as a11y:
         with InputMethod(desktop, a11y, "reference") as ime:
-            app = d.App(desktop, reference, **atspi.as_user(USER))
-            window = app.wait_window(REFERENCE, "reference")
-            field = a11y.field(app.process.pid, TEXT_FIELD)
+            app = program.App(desktop, reference, **atspi.as_user(USER))
+            window = app.wait_window(design.REFERENCE_LINE_EDIT, "reference")
+            field = window.accessible("field")
             window.activate()
             expected = type_japanese(desktop, a11y, ime, field, "the QLineEdit")
             converted = expected[len(TYPED_PLAIN):]
-            d.check("the QLineEdit took converted Japanese",
-                    expected.startswith(TYPED_PLAIN) and converted and not converted.isascii(),
-                    f"it holds {expected!r}")
+            checks.check("the QLineEdit took converted Japanese",
+                         expected.startswith(TYPED_PLAIN) and converted and not converted.isascii(),
+                         f"it holds {expected!r}")
             window.close()
 
         with InputMethod(desktop, a11y, "program") as ime:
-            app = d.App(desktop, program, **atspi.as_user(USER))
-            menu = app.wait_window(d.MENU, "menu")
-            menu.click("Command1")
-            font = app.wait_window(d.FONT, "FONT")
-            field = a11y.field(app.process.pid, TEXT_FIELD, window=d.FONT_CAPTION)
-            tag = a11y.reader(app.process.pid, TAG_FIELD, window=d.FONT_CAPTION)
+            app = program.App(desktop, executable, **atspi.as_user(USER))
+            menu = app.wait_window(design.MENU, "menu")
+            font = app.open(menu, "Command1", design.FONT, "FONT")
+            field = font.accessible("txtmoji")
             font.click("txtmoji")
             typed = type_japanese(desktop, a11y, ime, field, "the FONT window's text field")
-            d.check_equal("the text field's text, against the QLineEdit's", typed, expected)
-            desktop.check_copy("the tag of the converted text", lambda: font.click("Command1"),
-                               font_tag(2, "black", typed), tag)
+            checks.check_equal("the text field's text, against the QLineEdit's", typed, expected)
+            font.check_copy("the tag of the converted text", font_tag(2, "black", typed))
 
 
 if __name__ == "__main__":
-    sys.exit(d.main(road, __doc__))
+    sys.exit(runner.main(road, __doc__))

@@ -36,7 +36,10 @@ import tempfile
 from pathlib import Path
 
 import atspi
-import desktop as d
+import checks
+import design
+import program
+import runner
 import weston as w
 
 NEW_FONT_TAG = '<FONT size="2" color="black"></FONT>'
@@ -48,7 +51,7 @@ OTHER_COPY = "copied by another program"
 OPEN_FONT_KEYS = ("Tab", "space")
 COPY_KEYS = ("Tab", "Tab", "Tab", "Tab", "Tab", "space")
 # The menu's END button, where the design puts it: the Wayland roads click it.
-MENU_END = d.Kind(d.MENU_CAPTION, "Form1", {"Command3": d.Designed()})
+MENU_END = design.MENU.by_place("Command3")
 # What Qt says when a clipboard manager does not answer its handover in time.
 NO_HANDOVER = "Unable to receive an event from the clipboard manager"
 
@@ -57,23 +60,13 @@ TOOLS = {"mate-settings-daemon": "mate-settings-daemon", "dbus-daemon": "dbus-da
          "wl-paste": "wl-clipboard"}
 
 
-def check_ended(app, what, timeout=10):
-    """Waits for the program to end by itself, with status 0."""
-    try:
-        status = app.process.wait(timeout=timeout)
-    except subprocess.TimeoutExpired:
-        raise d.Failure(f"{what}: the program still runs {timeout} s after it should have "
-                        "ended") from None
-    d.check_equal(f"{what}: the program's exit status", status, 0)
-
-
 def check_kept(app, what, read_clipboard, expected):
     """After the last window has closed: another program reads the tag from the program,
     which therefore still runs."""
-    d.check_equal(f"{what}: what another program reads after the last window closed",
-                  read_clipboard(), expected)
-    d.check(f"{what}: the program runs on, with no window, to serve the tag",
-            app.process.poll() is None)
+    checks.check_equal(f"{what}: what another program reads after the last window closed",
+                       read_clipboard(), expected)
+    checks.check(f"{what}: the program runs on, with no window, to serve the tag",
+                 app.process.poll() is None)
 
 
 # X11
@@ -84,65 +77,65 @@ class X11Program:
 
     def __init__(self, desktop, executable):
         self.desktop = desktop
-        self.app = d.App(desktop, executable)
-        self.menu = self.app.wait_window(d.MENU, "menu")
+        self.app = program.App(desktop, executable)
+        self.menu = self.app.wait_window(design.MENU, "menu")
         self.font = None
 
     def open_font(self):
         self.menu.activate()
         self.desktop.key(*OPEN_FONT_KEYS)
-        self.font = self.app.wait_window(d.FONT, "FONT")
+        self.font = self.app.wait_window(design.FONT, "FONT")
         self.font.activate()
 
     def copy(self, keys, expected):
         """Presses keys in the active window and checks what arrives on the clipboard."""
-        copied = self.desktop.copy_with(lambda: self.desktop.key(*keys))
-        d.check_equal(f"the copy of {keys}", copied, expected)
+        copied = self.desktop.clipboard.copy_with(lambda: self.desktop.key(*keys))
+        checks.check_equal(f"the copy of {keys}", copied, expected)
 
     def close_all(self):
         """Closes every window as its close box does; the menu last."""
         for window in (self.font, self.menu):
             if window is not None:
                 window.close()
-        d.check_equal("the program's windows on the screen",
-                      self.desktop.visible_windows(self.app.process.pid), [])
+        checks.check_equal("the program's windows on the screen",
+                           self.desktop.visible_windows(self.app.process.pid), [])
 
 
-def kept_until_another_copy(desktop, program, what, expected):
-    program.close_all()
-    check_kept(program.app, what, desktop.read_clipboard, expected)
-    desktop.put_clipboard(OTHER_COPY)
-    check_ended(program.app, f"{what}, once another program copied")
+def kept_until_another_copy(desktop, run, what, expected):
+    run.close_all()
+    check_kept(run.app, what, desktop.clipboard.read, expected)
+    desktop.clipboard.put(OTHER_COPY)
+    program.check_ended(run.app.process, f"{what}, once another program copied")
 
 
 def x11_road(desktop, args):
     what = "the copy button's tag"
-    program = X11Program(desktop, args.app)
-    program.open_font()
-    program.copy(COPY_KEYS, NEW_FONT_TAG)
-    kept_until_another_copy(desktop, program, what, NEW_FONT_TAG)
+    run = X11Program(desktop, args.app)
+    run.open_font()
+    run.copy(COPY_KEYS, NEW_FONT_TAG)
+    kept_until_another_copy(desktop, run, what, NEW_FONT_TAG)
 
     what = "a Ctrl+C in the text field"
-    program = X11Program(desktop, args.app)
-    program.open_font()
+    run = X11Program(desktop, args.app)
+    run.open_font()
     desktop.type(FIELD_TEXT)
     desktop.key("ctrl+a")
-    program.copy(("ctrl+c",), FIELD_TEXT)
-    kept_until_another_copy(desktop, program, what, FIELD_TEXT)
+    run.copy(("ctrl+c",), FIELD_TEXT)
+    kept_until_another_copy(desktop, run, what, FIELD_TEXT)
 
     what = "nothing copied"
-    program = X11Program(desktop, args.app)
-    program.close_all()
-    check_ended(program.app, what)
+    run = X11Program(desktop, args.app)
+    run.close_all()
+    program.check_ended(run.app.process, what)
 
     what = "a copy that another program has replaced"
-    program = X11Program(desktop, args.app)
-    program.open_font()
-    program.copy(COPY_KEYS, NEW_FONT_TAG)
-    desktop.put_clipboard(OTHER_COPY)
-    program.close_all()
-    check_ended(program.app, what)
-    d.check_equal(f"{what}: the clipboard", desktop.read_clipboard(), OTHER_COPY)
+    run = X11Program(desktop, args.app)
+    run.open_font()
+    run.copy(COPY_KEYS, NEW_FONT_TAG)
+    desktop.clipboard.put(OTHER_COPY)
+    run.close_all()
+    program.check_ended(run.app.process, what)
+    checks.check_equal(f"{what}: the clipboard", desktop.clipboard.read(), OTHER_COPY)
 
 
 def selection_owner(display, selection):
@@ -157,7 +150,7 @@ def selection_owner(display, selection):
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
     connection = x11.XOpenDisplay(display.encode())
     if not connection:
-        raise d.Failure(f"could not open the display {display}")
+        raise checks.Failure(f"could not open the display {display}")
     try:
         return x11.XGetSelectionOwner(connection,
                                       x11.XInternAtom(connection, selection.encode(), 0))
@@ -172,8 +165,8 @@ def start_clipboard_manager(desktop):
     daemon = shutil.which("mate-settings-daemon") or shutil.which(
         "mate-settings-daemon", path="/usr/libexec")
     if daemon is None:
-        d.require_tools("mate-settings-daemon", packages=TOOLS)
-    d.require_tools("dbus-daemon", packages=TOOLS)
+        checks.require_tools("mate-settings-daemon", packages=TOOLS)
+    checks.require_tools("dbus-daemon", packages=TOOLS)
     read_end, write_end = os.pipe()
     with open(desktop.work_dir / "session-bus.log", "wb") as log:
         try:
@@ -200,42 +193,42 @@ def start_clipboard_manager(desktop):
 
     def owns():
         if manager.poll() is not None:
-            raise d.ProgramEnded(f"mate-settings-daemon ended with status {manager.returncode}; "
-                                 f"see {desktop.work_dir / 'mate-settings-daemon.log'}")
+            raise checks.ProgramEnded(f"mate-settings-daemon ended with status {manager.returncode}; "
+                                      f"see {desktop.work_dir / 'mate-settings-daemon.log'}")
         return selection_owner(desktop.display, "CLIPBOARD_MANAGER") != 0
 
-    d.poll("the clipboard manager to own CLIPBOARD_MANAGER", owns, timeout=20)
+    checks.poll("the clipboard manager to own CLIPBOARD_MANAGER", owns, timeout=20)
 
 
 def manager_road(desktop, args):
     start_clipboard_manager(desktop)
     what = "a copy handed to the clipboard manager"
-    program = X11Program(desktop, args.app)
-    program.open_font()
-    program.copy(COPY_KEYS, NEW_FONT_TAG)
+    run = X11Program(desktop, args.app)
+    run.open_font()
+    run.copy(COPY_KEYS, NEW_FONT_TAG)
     manager = selection_owner(desktop.display, "CLIPBOARD_MANAGER")
-    d.check(f"{what}: the program, not the manager, holds the copy while it runs",
-            selection_owner(desktop.display, "CLIPBOARD") not in (0, manager))
-    program.close_all()
-    check_ended(program.app, what)
-    d.check_equal(f"{what}: the clipboard's owner after the program ended",
-                  selection_owner(desktop.display, "CLIPBOARD"), manager)
-    d.check_equal(f"{what}: what another program reads after the program ended",
-                  desktop.read_clipboard(), NEW_FONT_TAG)
-    log = program.app.log.read_text(encoding="utf-8", errors="replace")
-    d.check(f"{what}: the manager answered the handover", NO_HANDOVER not in log, log)
+    checks.check(f"{what}: the program, not the manager, holds the copy while it runs",
+                 selection_owner(desktop.display, "CLIPBOARD") not in (0, manager))
+    run.close_all()
+    program.check_ended(run.app.process, what)
+    checks.check_equal(f"{what}: the clipboard's owner after the program ended",
+                       selection_owner(desktop.display, "CLIPBOARD"), manager)
+    checks.check_equal(f"{what}: what another program reads after the program ended",
+                       desktop.clipboard.read(), NEW_FONT_TAG)
+    log = run.app.log.read_text(encoding="utf-8", errors="replace")
+    checks.check(f"{what}: the manager answered the handover", NO_HANDOVER not in log, log)
 
     what = "nothing copied, beside a clipboard manager"
-    program = X11Program(desktop, args.app)
-    program.close_all()
-    check_ended(program.app, what)
+    run = X11Program(desktop, args.app)
+    run.close_all()
+    program.check_ended(run.app.process, what)
 
 
 # Wayland: weston nested in the X display
 
 def take_wayland_clipboard(desktop, env, text):
     """wl-copy offers text on the Wayland clipboard until the desktop stops it."""
-    d.require_tools("wl-copy", packages=TOOLS)
+    checks.require_tools("wl-copy", packages=TOOLS)
     desktop.start("wl-copy", ["wl-copy", "--foreground", text], env=env,
                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -258,11 +251,11 @@ class WestonProgram:
 
     def copy_font_tag(self):
         self.weston.key(*OPEN_FONT_KEYS)
-        self.font = self.app.wait_window(d.FONT, "FONT")
+        self.font = self.app.wait_window(design.FONT, "FONT")
         self.weston.key(*COPY_KEYS)
-        copied = d.poll("the tag on the Wayland clipboard",
-                        lambda: self.weston.read_clipboard() or None, timeout=5)
-        d.check_equal("the tag that wl-paste reads", copied, NEW_FONT_TAG)
+        copied = checks.poll("the tag on the Wayland clipboard",
+                             lambda: self.weston.read_clipboard() or None, timeout=5)
+        checks.check_equal("the tag that wl-paste reads", copied, NEW_FONT_TAG)
 
     def close_font(self):
         """Clicks the close box that Qt draws at the right end of the FONT window's title
@@ -278,15 +271,15 @@ class WestonProgram:
                          if sum(abs(a - b) for a, b in zip(image.pixel(x, y), bar)) > 60),
                         None)
 
-        x = d.poll("the close box in the FONT window's title bar", cross, timeout=5)
+        x = checks.poll("the close box in the FONT window's title bar", cross, timeout=5)
         self.click((x - 1, y))
-        d.poll("the FONT window to go", lambda: all(
-            window.title != d.FONT_CAPTION for window in self.own_toplevels()))
+        checks.poll("the FONT window to go", lambda: all(
+            window.title != design.FONT_CAPTION for window in self.own_toplevels()))
 
     def press_end(self):
         menu = self.app.wait_window(MENU_END, "menu")
         self.click(menu.point("Command3"))
-        d.poll("the menu to go", lambda: not self.own_toplevels())
+        checks.poll("the menu to go", lambda: not self.own_toplevels())
 
     def click(self, point):
         # A pointer that jumps into a surface only enters it: one more pixel moves it.
@@ -301,29 +294,29 @@ def weston_road(desktop, args):
         # The title bar as Qt draws it on a compositor without server-side decorations.
         weston.client_env["QT_WAYLAND_DECORATION"] = "bradient"
         what = "the tag on weston"
-        program = WestonProgram(weston, args.app)
-        program.copy_font_tag()
-        program.close_font()
-        program.press_end()
+        run = WestonProgram(weston, args.app)
+        run.copy_font_tag()
+        run.close_font()
+        run.press_end()
         # weston keeps a copy of every selection in a clipboard of its own, which takes
         # the selection over once its owner is gone; weston 10 also cancels the program's
         # selection as its last window goes (when Qt drops its own offer), and the
         # program, no longer the owner, ends at once. Either way the tag stays.
-        d.check_equal(f"{what}: what another program reads after the last window closed",
-                      weston.read_clipboard(), NEW_FONT_TAG)
-        if program.app.process.poll() is None:
+        checks.check_equal(f"{what}: what another program reads after the last window closed",
+                           weston.read_clipboard(), NEW_FONT_TAG)
+        if run.app.process.poll() is None:
             take_wayland_clipboard(desktop, weston.client_env, OTHER_COPY)
-            check_ended(program.app, f"{what}, once another program copied")
-            d.check_equal(f"{what}: the clipboard", weston.read_clipboard(), OTHER_COPY)
+            program.check_ended(run.app.process, f"{what}, once another program copied")
+            checks.check_equal(f"{what}: the clipboard", weston.read_clipboard(), OTHER_COPY)
         else:
-            check_ended(program.app, f"{what}, taken over by weston")
-            d.check_equal(f"{what}: the clipboard after the program ended",
-                          weston.read_clipboard(), NEW_FONT_TAG)
+            program.check_ended(run.app.process, f"{what}, taken over by weston")
+            checks.check_equal(f"{what}: the clipboard after the program ended",
+                               weston.read_clipboard(), NEW_FONT_TAG)
 
         what = "nothing copied on weston"
-        program = WestonProgram(weston, args.app)
-        program.press_end()
-        check_ended(program.app, what)
+        run = WestonProgram(weston, args.app)
+        run.press_end()
+        program.check_ended(run.app.process, what)
 
 
 # Wayland: sway, headless
@@ -344,7 +337,7 @@ class Sway:
 
     def __init__(self, desktop):
         self.desktop = desktop
-        d.require_tools("sway", "swaymsg", "wtype", "wl-paste", packages=TOOLS)
+        checks.require_tools("sway", "swaymsg", "wtype", "wl-paste", packages=TOOLS)
         shared = desktop.shared_dir()
         self.runtime = shared / "sway-runtime"
         self.runtime.mkdir(mode=0o700)
@@ -368,14 +361,14 @@ class Sway:
 
         def started():
             if self.process.poll() is not None:
-                raise d.ProgramEnded(f"sway ended with status {self.process.returncode}; "
-                                     f"see {desktop.work_dir / 'sway.log'}")
+                raise checks.ProgramEnded(f"sway ended with status {self.process.returncode}; "
+                                          f"see {desktop.work_dir / 'sway.log'}")
             return self.ready.exists()
 
-        d.poll("sway to run its configuration's exec", started, timeout=20)
+        checks.poll("sway to run its configuration's exec", started, timeout=20)
         self.socket = Path(self.ready.read_text(encoding="utf-8"))
         sockets = [path for path in self.runtime.glob("wayland-*") if path.is_socket()]
-        d.check("sway's Wayland socket", len(sockets) == 1, str(sockets))
+        checks.check("sway's Wayland socket", len(sockets) == 1, str(sockets))
         client_runtime = Path(tempfile.mkdtemp(prefix="client-runtime-", dir=desktop.work_dir))
         self.client_env = {key: value for key, value in desktop.env.items() if key != "DISPLAY"}
         self.client_env.update(WAYLAND_DISPLAY=str(sockets[0]), XDG_RUNTIME_DIR=str(client_runtime),
@@ -384,8 +377,8 @@ class Sway:
     def run(self, *argv):
         result = subprocess.run(argv, env=self.client_env, capture_output=True, timeout=10)
         if result.returncode != 0:
-            raise d.Failure(f"{' '.join(argv)} failed ({result.returncode}): "
-                            f"{result.stderr.decode(errors='replace').strip()}")
+            raise checks.Failure(f"{' '.join(argv)} failed ({result.returncode}): "
+                                 f"{result.stderr.decode(errors='replace').strip()}")
         return result.stdout.decode("utf-8", errors="replace")
 
     def views(self, pid):
@@ -402,7 +395,7 @@ class Sway:
         return found
 
     def wait_focused(self, pid, title, what):
-        d.poll(f"the {what} window to have the focus", lambda: (title, True) in self.views(pid))
+        checks.poll(f"the {what} window to have the focus", lambda: (title, True) in self.views(pid))
 
     def keys(self, *keys):
         # wtype's virtual keyboard sends its keymap first: the pause lets it arrive.
@@ -414,7 +407,7 @@ class Sway:
     def close_windows(self, pid):
         """Asks every window of process pid to close, as a close box does."""
         self.run("swaymsg", f"[pid={pid}] kill")
-        d.poll("the program's windows to go", lambda: not self.views(pid))
+        checks.poll("the program's windows to go", lambda: not self.views(pid))
 
     def read_clipboard(self):
         result = subprocess.run(["wl-paste", "-n"], env=self.client_env, capture_output=True,
@@ -423,39 +416,38 @@ class Sway:
 
 
 class SwayProgram:
+    """One run of the program on sway, driven by wtype and swaymsg."""
+
     def __init__(self, sway, executable):
         self.sway = sway
-        desktop = sway.desktop
-        log = desktop.work_dir / f"mokopalette-{len(desktop.processes)}.log"
-        with open(log, "wb") as out:
-            self.process = desktop.start("mokopalette", [str(executable)], env=sway.client_env,
-                                         stdout=out, stderr=out)
-        sway.wait_focused(self.process.pid, d.MENU_CAPTION, "menu")
+        self.app = program.App(sway.desktop, executable, env=sway.client_env)
+        self.process = self.app.process
+        sway.wait_focused(self.process.pid, design.MENU_CAPTION, "menu")
 
     def copy_font_tag(self):
         self.sway.keys(*OPEN_FONT_KEYS)
-        self.sway.wait_focused(self.process.pid, d.FONT_CAPTION, "FONT")
+        self.sway.wait_focused(self.process.pid, design.FONT_CAPTION, "FONT")
         self.sway.keys(*COPY_KEYS)
-        copied = d.poll("the tag on the Wayland clipboard",
-                        lambda: self.sway.read_clipboard() or None, timeout=5)
-        d.check_equal("the tag that wl-paste reads", copied, NEW_FONT_TAG)
+        copied = checks.poll("the tag on the Wayland clipboard",
+                             lambda: self.sway.read_clipboard() or None, timeout=5)
+        checks.check_equal("the tag that wl-paste reads", copied, NEW_FONT_TAG)
 
 
 def sway_road(desktop, args):
     sway = Sway(desktop)
     what = "the tag on sway"
-    program = SwayProgram(sway, args.app)
-    program.copy_font_tag()
-    sway.close_windows(program.process.pid)
-    check_kept(program, what, sway.read_clipboard, NEW_FONT_TAG)
+    run = SwayProgram(sway, args.app)
+    run.copy_font_tag()
+    sway.close_windows(run.process.pid)
+    check_kept(run, what, sway.read_clipboard, NEW_FONT_TAG)
     take_wayland_clipboard(desktop, sway.client_env, OTHER_COPY)
-    check_ended(program, f"{what}, once another program copied")
-    d.check_equal(f"{what}: the clipboard", sway.read_clipboard(), OTHER_COPY)
+    program.check_ended(run.process, f"{what}, once another program copied")
+    checks.check_equal(f"{what}: the clipboard", sway.read_clipboard(), OTHER_COPY)
 
     what = "nothing copied on sway"
-    program = SwayProgram(sway, args.app)
-    sway.close_windows(program.process.pid)
-    check_ended(program, what)
+    run = SwayProgram(sway, args.app)
+    sway.close_windows(run.process.pid)
+    program.check_ended(run.process, what)
 
 
 ROADS = {"x11": (x11_road, True), "manager": (manager_road, True),
@@ -466,5 +458,5 @@ if __name__ == "__main__":
     chosen = argparse.ArgumentParser(add_help=False)
     chosen.add_argument("--on", choices=ROADS)
     road, window_manager = ROADS[chosen.parse_known_args()[0].on or "x11"]
-    sys.exit(d.main(road, __doc__, window_manager=window_manager,
-                    options=(("--on", "the desktop: " + ", ".join(ROADS)),)))
+    sys.exit(runner.main(road, __doc__, window_manager=window_manager,
+                         options=(("--on", "the desktop: " + ", ".join(ROADS)),)))

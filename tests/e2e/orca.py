@@ -16,7 +16,7 @@ lifts Orca's refusal to start beside another Orca of the same user (each session
 own buses and display, so two never meet).
 
     with orca.Session(desktop) as reader:
-        app = d.App(desktop, reader.runnable(executable), **reader.start_as())
+        app = program.App(desktop, reader.runnable(executable), **reader.start_as())
         reader.wait_heard("the menu", lambda heard: "パネル." in heard[-1:])
 """
 
@@ -28,7 +28,7 @@ import subprocess
 from datetime import datetime
 
 import atspi
-import desktop as d
+import checks
 
 ACCOUNT = "mokopalette-orca"
 TOOLS = {"orca": "orca", "localedef": "libc-bin", "useradd": "passwd"}
@@ -126,7 +126,7 @@ class Session:
         self.process = None
 
     def __enter__(self):
-        d.require_tools(*TOOLS, packages=TOOLS)
+        checks.require_tools(*TOOLS, packages=TOOLS)
         self.user = account() if os.geteuid() == 0 else None
         shared = self.desktop.shared_dir()
         locales = shared / "locale"
@@ -134,8 +134,8 @@ class Session:
         made = subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8", str(locales / LOCALE)],
                               capture_output=True, timeout=120)
         if not (locales / LOCALE / "LC_CTYPE").exists():
-            raise d.Failure("localedef made no Japanese locale (Debian package locales): "
-                            + made.stderr.decode(errors="replace")[-500:])
+            raise checks.Failure("localedef made no Japanese locale (Debian package locales): "
+                                 + made.stderr.decode(errors="replace")[-500:])
         for path in [locales, *locales.rglob("*")]:
             os.chmod(path, 0o755 if path.is_dir() else 0o644)
         self.desktop.env.update(LOCPATH=str(locales), LANG=LOCALE, LC_ALL=LOCALE)
@@ -189,14 +189,14 @@ class Session:
 
         def started():
             if self.process.poll() is not None:
-                raise d.ProgramEnded(f"Orca ended with status {self.process.returncode}; see "
-                                     f"{self.desktop.work_dir / 'orca.log'}")
+                raise checks.ProgramEnded(f"Orca ended with status {self.process.returncode}; see "
+                                          f"{self.desktop.work_dir / 'orca.log'}")
             lines = self.lines()
             return any(m in line for line in lines for m in STARTED) and \
                 any(SPEECH.match(line) for line in lines)
 
         # Ready once its loop runs and it has said its greeting.
-        d.poll("Orca to start and greet", started, timeout=60, interval=0.1)
+        checks.poll("Orca to start and greet", started, timeout=60, interval=0.1)
 
     def _text(self):
         try:
@@ -210,7 +210,7 @@ class Session:
     # What the programs it reads need
 
     def start_as(self):
-        """What d.App needs to start a program as the session's account."""
+        """What program.App needs to start a program as the session's account."""
         return atspi.as_user(self.user)
 
     def runnable(self, executable):
@@ -250,14 +250,14 @@ class Session:
             lines = self.lines()
             texts = [u.text for u in self.heard(since, len(lines))]
             if not done(texts):
-                raise d.Failure(f"Orca said {texts!r}")
+                raise checks.Failure(f"Orca said {texts!r}")
             last = max(i for i, line in enumerate(lines) if SPEECH.match(line))
             ends = [i for i in range(last + 1, len(lines)) if DONE.match(lines[i])]
             return ends[0] + 1 if ends else None
 
         if self.process.poll() is not None:
-            raise d.ProgramEnded(f"Orca ended with status {self.process.returncode}")
-        return d.poll(f"Orca to say {what}", finished, timeout=timeout, interval=0.02)
+            raise checks.ProgramEnded(f"Orca ended with status {self.process.returncode}")
+        return checks.poll(f"Orca to say {what}", finished, timeout=timeout, interval=0.02)
 
     @staticmethod
     def now():

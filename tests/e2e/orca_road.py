@@ -26,7 +26,10 @@ import sys
 from pathlib import Path
 from dataclasses import dataclass
 
-import desktop as d
+import checks
+import design
+import program
+import runner
 import orca
 
 COPIED = "タグをコピーしました"
@@ -129,7 +132,7 @@ SCENARIOS = [
     Scenario("LINK: Space copies", keys("space"), COPIED, (COPIED,), beyond_stock=True),
 ]
 
-KINDS = {"menu": d.MENU, "FONT": d.FONT, "LINK": d.LINK}
+KINDS = {"menu": design.MENU, "FONT": design.FONT, "LINK": design.LINK}
 
 
 class Player:
@@ -137,7 +140,7 @@ class Player:
 
     def __init__(self, desktop, reader, executable, stock):
         self.desktop, self.reader, self.stock = desktop, reader, stock
-        self.app = d.App(desktop, reader.runnable(executable), **reader.start_as())
+        self.app = program.App(desktop, reader.runnable(executable), **reader.start_as())
         self.windows = []
         self.heard = {}
         self.openings = {}
@@ -180,13 +183,13 @@ class Player:
     def act(self, action):
         kind = action[0]
         if kind == "start":
-            self.windows.append(self.app.wait_window(d.MENU, "menu"))
+            self.windows.append(self.app.wait_window(design.MENU, "menu"))
         elif kind == "keys":
             self.desktop.key(*action[1])
         elif kind == "type":
             self.desktop.type(action[1])
         elif kind == "close":
-            self.desktop.run("wmctrl", "-c", d.FONT_CAPTION)
+            self.desktop.run("wmctrl", "-c", design.FONT_CAPTION)
         else:
             raise ValueError(action)
 
@@ -202,7 +205,7 @@ def silent_failed_copy(desktop, reader, executable):
     swatch are pressed through AT-SPI (there is no keyboard either); once Orca has
     received the chooser that the second press opens, it must have received no
     notification and said nothing of a copy."""
-    d.require_tools("weston")
+    checks.require_tools("weston", packages={"weston": "weston"})
     socket_name = f"moko-seatless-{os.getpid()}"
     env = {key: value for key, value in desktop.env.items() if key != "DISPLAY"}
     env.update(WAYLAND_DISPLAY=socket_name, QT_QPA_PLATFORM="wayland")
@@ -211,33 +214,33 @@ def silent_failed_copy(desktop, reader, executable):
                                      f"--socket={socket_name}", "--idle-time=0"],
                           env=env, stdout=log, stderr=subprocess.STDOUT)
     socket = Path(env["XDG_RUNTIME_DIR"]) / socket_name
-    d.poll("the seatless weston to open its socket", socket.exists, timeout=15)
+    checks.poll("the seatless weston to open its socket", socket.exists, timeout=15)
     with open(desktop.work_dir / "mokopalette-wayland.log", "wb") as log:
-        program = reader.a11y.start("mokopalette", [str(reader.runnable(executable))], env=env,
+        process = reader.a11y.start("mokopalette", [str(reader.runnable(executable))], env=env,
                                     stdout=log, stderr=subprocess.STDOUT)
     a11y = reader.a11y
 
     def press(name, role="push button", window=None):
-        control = a11y.control(program.pid, name, window=window, role=role, timeout=20)
+        control = a11y.control(process.pid, name, window=window, role=role, timeout=20)
         control.queryAction().doAction(0)
 
-    press(d.MENU.controls["Command1"].name)
+    press(design.MENU.name("Command1"))
     since = reader.mark()
-    press(d.COPY_BUTTON.name, window=d.FONT_CAPTION)
-    press(d.FONT.controls["Label9"].name, window=d.FONT_CAPTION)
+    press(design.FONT.name("Command1"), window=design.FONT_CAPTION)
+    press(design.FONT.name("Label9"), window=design.FONT_CAPTION)
 
     def chooser_received():
-        return any("EVENT MANAGER: " in line and d.CHOOSER_CAPTION in line
+        return any("EVENT MANAGER: " in line and design.CHOOSER_CAPTION in line
                    for line in reader.lines()[since:])
 
-    d.poll("Orca to receive the chooser the swatch opened", chooser_received, timeout=20)
+    checks.poll("Orca to receive the chooser the swatch opened", chooser_received, timeout=20)
     heard = [u.text for u in reader.heard(since)]
-    d.check("a copy that failed is silent", not any(COPIED in t for t in heard),
-            f"Orca said {heard}")
-    d.check_equal("notifications Orca received after the failed copy",
-                  reader.events("object:state-changed:showing for [notification", since), 0)
-    program.terminate()
-    program.wait(timeout=10)
+    checks.check("a copy that failed is silent", not any(COPIED in t for t in heard),
+                 f"Orca said {heard}")
+    checks.check_equal("notifications Orca received after the failed copy",
+                       reader.events("object:state-changed:showing for [notification", since), 0)
+    process.terminate()
+    process.wait(timeout=10)
     return heard
 
 
@@ -263,9 +266,7 @@ def report(players, failed_copy, work):
 
 
 def road(desktop, args):
-    stock = os.environ.get("MOKO_REFERENCE_STOCK_WINDOWS")
-    if not stock:
-        raise d.Failure("MOKO_REFERENCE_STOCK_WINDOWS names no reference program (ctest sets it)")
+    stock = program.reference_program("MOKO_REFERENCE_STOCK_WINDOWS")
     with orca.Session(desktop) as reader:
         players = {}
         for side, executable in (("stock", stock), ("program", args.app)):
@@ -278,19 +279,19 @@ def road(desktop, args):
         failed_copy = silent_failed_copy(desktop, reader, args.app)
         report(players, failed_copy, desktop.work_dir)
         for side, player in players.items():
-            d.check(f"Orca says what the table names of the {side} windows", not player.unheard,
-                    "; ".join(player.unheard))
+            checks.check(f"Orca says what the table names of the {side} windows", not player.unheard,
+                         "; ".join(player.unheard))
         said = {side: {s.name: answer(s, player.heard[s.name]) for s in SCENARIOS}
                 for side, player in players.items()}
         differences = [s.name for s in SCENARIOS if s.compared and not s.beyond_stock
                        and said["program"][s.name] != said["stock"][s.name]]
-        d.check("Orca says the same of the program as of the stock windows", not differences,
-                "it differs in " + "; ".join(
+        checks.check("Orca says the same of the program as of the stock windows", not differences,
+                     "it differs in " + "; ".join(
                     f"{n}: {said['program'][n]} against {said['stock'][n]}" for n in differences))
         for name, opening in players["program"].openings.items():
-            d.check_equal(f"name changes Orca works through when {name}",
-                          opening["name changes"], 0)
+            checks.check_equal(f"name changes Orca works through when {name}",
+                               opening["name changes"], 0)
 
 
 if __name__ == "__main__":
-    sys.exit(d.main(road, __doc__))
+    sys.exit(runner.main(road, __doc__))

@@ -10,14 +10,15 @@ that the theme is known to have had its say, a plain Qt program with a QLineEdit
 font of its own runs too each time: under qt6ct its field must be taller.
 """
 
-import os
 import sys
 
 import atspi
-import desktop as d
+import checks
+import design
+import program
+import runner
 
 TOOLS = {"qt6ct": "qt6ct"}
-REFERENCE = d.Kind("reference line edit", controls={"field": d.Named("表示する文字", "text")})
 # qt6ct's settings: Qt's own Fusion style and palette, as without a theme, and a font
 # far larger than the design's.
 SETTINGS = """\
@@ -41,7 +42,7 @@ def steady_capture(window):
         last[0] = (image.width, image.height, image.rgb)
         return image if same else None
 
-    return d.poll(f"the {window.what} window to finish painting", steady, interval=0.1)
+    return checks.poll(f"the {window.what} window to finish painting", steady, interval=0.1)
 
 
 def without(image, rect):
@@ -54,11 +55,11 @@ def without(image, rect):
 
 def field_height(desktop, reference, name):
     """The height of the reference program's QLineEdit, which follows its font."""
-    app = d.App(desktop, reference)
-    window = app.wait_window(REFERENCE, f"reference line edit ({name})")
+    app = program.App(desktop, reference)
+    window = app.wait_window(design.REFERENCE_LINE_EDIT, f"reference line edit ({name})")
     height = window.rect("field")[3]
     window.close()
-    d.check_equal(f"the reference program's exit status ({name})", app.wait_exit(), 0)
+    app.check_ended(f"the reference program ({name})")
     return height
 
 
@@ -70,44 +71,41 @@ def one_run(desktop, args, reference, theme):
         desktop.env.pop("QT_QPA_PLATFORMTHEME", None)
     name = theme or "plain"
     desktop.move_pointer((1279, 1023))
-    app = d.App(desktop, args.app)
-    menu = app.wait_window(d.MENU, f"menu ({name})")
+    app = program.App(desktop, args.app)
+    menu = app.wait_window(design.MENU, f"menu ({name})")
     menu_pixels = without(steady_capture(menu), (0, 0, 0, 0))
     menu.screenshot(desktop.work_dir / f"menu-{name}.png")
 
-    menu.click("Command2")
-    link = app.wait_window(d.LINK, f"LINK ({name})")
+    link = app.open(menu, "Command2", design.LINK, f"LINK ({name})")
     desktop.move_pointer((1279, 1023))
     link_pixels = without(steady_capture(link), link.rect("txtmoji"))
     link.screenshot(desktop.work_dir / f"link-{name}.png")
 
     for window in (link, menu):
         window.close()
-    d.check_equal(f"the exit status ({name})", app.wait_exit(), 0)
+    app.check_ended(name)
     return menu_pixels, link_pixels, field_height(desktop, reference, name)
 
 
 def road(desktop, args):
-    d.require_tools(*TOOLS, packages=TOOLS)
-    reference = os.environ.get("MOKO_REFERENCE_LINE_EDIT")
-    if not reference:
-        raise d.Failure("MOKO_REFERENCE_LINE_EDIT names no reference program (ctest sets it)")
+    checks.require_tools(*TOOLS, packages=TOOLS)
+    reference = program.reference_program("MOKO_REFERENCE_LINE_EDIT")
     settings = desktop.work_dir / "home" / ".config" / "qt6ct" / "qt6ct.conf"
     settings.parent.mkdir(parents=True, exist_ok=True)
     settings.write_text(SETTINGS, encoding="utf-8")
     with atspi.Accessibility(desktop):
         plain_menu, plain_link, plain_field = one_run(desktop, args, reference, None)
         themed_menu, themed_link, themed_field = one_run(desktop, args, reference, "qt6ct")
-    d.check("qt6ct's font reaches a plain Qt program's QLineEdit", themed_field > plain_field,
-            f"the field is {themed_field} pixels high under qt6ct, {plain_field} without")
+    checks.check("qt6ct's font reaches a plain Qt program's QLineEdit", themed_field > plain_field,
+                 f"the field is {themed_field} pixels high under qt6ct, {plain_field} without")
     for what, plain, themed in (("menu", plain_menu, themed_menu),
                                 ("LINK window", plain_link, themed_link)):
         rows = [y for y, (a, b) in enumerate(zip(plain, themed)) if a != b]
-        d.check(f"the {what} shows the same pixels under qt6ct as without a theme",
-                len(plain) == len(themed) and not rows,
-                f"{len(plain)} and {len(themed)} rows; rows {rows[:10]} differ "
-                f"(see {desktop.work_dir}/*.png)")
+        checks.check(f"the {what} shows the same pixels under qt6ct as without a theme",
+                     len(plain) == len(themed) and not rows,
+                     f"{len(plain)} and {len(themed)} rows; rows {rows[:10]} differ "
+                     f"(see {desktop.work_dir}/*.png)")
 
 
 if __name__ == "__main__":
-    sys.exit(d.main(road, __doc__))
+    sys.exit(runner.main(road, __doc__))

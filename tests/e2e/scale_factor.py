@@ -10,20 +10,21 @@ manager and sees the program end with status 0.
 import sys
 
 import atspi
-import desktop as d
+import checks
+import design
+import program
+import runner
 
 
 def client_sizes(desktop, executable, scale):
-    app = d.App(desktop, executable, scale)
-    menu = app.wait_window(d.MENU, f"menu at scale {scale}")
-    menu.click("Command1")
-    font = app.wait_window(d.FONT, f"FONT at scale {scale}")
-    menu.click("Command2")
-    link = app.wait_window(d.LINK, f"LINK at scale {scale}")
+    app = program.App(desktop, executable, scale)
+    menu = app.wait_window(design.MENU, f"menu at scale {scale}")
+    font = app.open(menu, "Command1", design.FONT, f"FONT at scale {scale}")
+    link = app.open(menu, "Command2", design.LINK, f"LINK at scale {scale}")
     sizes = {window.what.split()[0]: window.client_size() for window in (menu, font, link)}
     for window in (link, font, menu):
         window.close()
-    d.check_equal(f"the exit status at scale {scale}", app.wait_exit(), 0)
+    app.check_ended(f"at scale {scale}")
     return sizes
 
 
@@ -34,12 +35,12 @@ def road(desktop, args):
 
 def sizes_road(desktop, args):
     at_one = client_sizes(desktop, args.app, 1)
-    d.check_equal("the client sizes at scale 1", at_one,
+    checks.check_equal("the client sizes at scale 1", at_one,
                   {"menu": (227, 111), "FONT": (312, 281), "LINK": (312, 212)})
     at_two = client_sizes(desktop, args.app, 2)
-    d.check_equal("the client sizes at scale 2", at_two,
+    checks.check_equal("the client sizes at scale 2", at_two,
                   {name: (2 * width, 2 * height) for name, (width, height) in at_one.items()})
 
 
 if __name__ == "__main__":
-    sys.exit(d.main(road, __doc__))
+    sys.exit(runner.main(road, __doc__))

@@ -12,16 +12,15 @@ named panels at their places, the swatch is a push button, and the menu's disabl
 description line is editable text that is not enabled and not read-only, as a QLineEdit.
 """
 
-import os
 import sys
 
 import atspi
-import desktop as d
+import checks
+import design
+import program
+import runner
 from typical_road import font_tag
 
-REFERENCE = d.Kind("reference line edit")
-TEXT_FIELD = "表示する文字"
-TAG_FIELD = "作成したタグ"
 
 # What a user does, and what the field then holds and where its caret is.
 STEPS = [
@@ -59,36 +58,35 @@ def focus(a11y, field, who):
 
 
 def reference_road(desktop, a11y, executable):
-    app = d.App(desktop, executable)
-    window = app.wait_window(REFERENCE, "reference")
-    field = a11y.field(app.process.pid, TEXT_FIELD)
+    app = program.App(desktop, executable)
+    window = app.wait_window(design.REFERENCE_LINE_EDIT, "reference")
+    field = window.accessible("field")
     window.activate()
     focus(a11y, field, "the QLineEdit")
     announced = play(desktop, a11y, field, "the QLineEdit")
-    d.check("the QLineEdit announced the typing", all(announced), f"it announced {announced}")
+    checks.check("the QLineEdit announced the typing", all(announced), f"it announced {announced}")
     window.close()
     return announced
 
 
 def program_road(desktop, a11y, executable, reference):
-    app = d.App(desktop, executable)
-    menu = app.wait_window(d.MENU, "menu")
-    menu.click("Command1")
-    font = app.wait_window(d.FONT, "FONT")
-    field = a11y.field(app.process.pid, TEXT_FIELD, window=d.FONT_CAPTION)
-    tag = a11y.field(app.process.pid, TAG_FIELD, window=d.FONT_CAPTION)
+    app = program.App(desktop, executable)
+    menu = app.wait_window(design.MENU, "menu")
+    font = app.open(menu, "Command1", design.FONT, "FONT")
+    field = font.accessible("txtmoji")
+    tag = font.accessible("Text1")
     a11y.wait_text(tag, font_tag(2, "black", ""), "the tag field of a new FONT window")
 
     font.click("txtmoji")
     focus(a11y, field, "the FONT window's text field")
     tag_events = len(a11y.events_of(tag))
     changes, carets, selections = play(desktop, a11y, field, "the FONT window's text field")
-    d.check_equal("the text changes announced by the text field, against the QLineEdit's",
-                  changes, reference[0])
-    d.check_equal("the caret moves announced by the text field, against the QLineEdit's",
-                  carets, reference[1])
-    d.check_equal("the selection changes announced by the text field, against the QLineEdit's",
-                  selections, reference[2])
+    checks.check_equal("the text changes announced by the text field, against the QLineEdit's",
+                       changes, reference[0])
+    checks.check_equal("the caret moves announced by the text field, against the QLineEdit's",
+                       carets, reference[1])
+    checks.check_equal("the selection changes announced by the text field, against the QLineEdit's",
+                       selections, reference[2])
 
     a11y.wait_text(tag, font_tag(2, "black", "moko!"), "the tag field to read the new tag")
     a11y.wait_event("the tag field to announce its new tag", tag,
@@ -105,43 +103,42 @@ def relation_targets(control, relation):
 
 def structure_road(desktop, a11y, executable):
     import pyatspi
-    app = d.App(desktop, executable)
-    app.wait_window(d.MENU, "menu")
+    app = program.App(desktop, executable)
+    menu = app.wait_window(design.MENU, "menu")
     pid = app.process.pid
-    line = a11y.field(pid, "説明")
+    line = menu.accessible("Text1")
     states = line.getState()
-    d.check("the description line is not enabled", not states.contains(pyatspi.STATE_ENABLED))
-    d.check("the description line is editable text", states.contains(pyatspi.STATE_EDITABLE))
-    d.check("the description line is not read-only", not states.contains(pyatspi.STATE_READ_ONLY))
-    frame = a11y.control(pid, "作るタグを選んでください", role="panel")
-    d.check("the instruction frame holds its label", frame.childCount > 0)
+    checks.check("the description line is not enabled", not states.contains(pyatspi.STATE_ENABLED))
+    checks.check("the description line is editable text", states.contains(pyatspi.STATE_EDITABLE))
+    checks.check("the description line is not read-only", not states.contains(pyatspi.STATE_READ_ONLY))
+    frame = a11y.control(pid, design.MENU.name("Picture1"), role="panel")
+    checks.check("the instruction frame holds its label", frame.childCount > 0)
 
-    a11y.control(pid, d.MENU.controls["Command1"].name, role="push button").queryAction().doAction(0)
-    a11y.wait("the FONT window", lambda: a11y.windows(pid, d.FONT_CAPTION))
-    field = a11y.field(pid, TEXT_FIELD, window=d.FONT_CAPTION)
+    menu.accessible("Command1").queryAction().doAction(0)
+    a11y.wait("the FONT window", lambda: a11y.windows(pid, design.FONT_CAPTION))
+    field = a11y.field(pid, design.FONT.name("txtmoji"), window=design.FONT_CAPTION)
     labels = relation_targets(field, "LABELLED_BY")
-    d.check_equal("what labels the text field", [(x.name, x.getRole()) for x in labels],
-                  [(TEXT_FIELD, pyatspi.ROLE_LABEL)])
-    d.check_equal("what the label names", relation_targets(labels[0], "LABEL_FOR"), [field])
+    checks.check_equal("what labels the text field", [(x.name, x.getRole()) for x in labels],
+                       [("表示する文字", pyatspi.ROLE_LABEL)])
+    checks.check_equal("what the label names", relation_targets(labels[0], "LABEL_FOR"), [field])
     for name, group, place, count in (("黒", "色", 4, 6), ("3", "大きさ", 2, 5)):
-        option = a11y.control(pid, name, window=d.FONT_CAPTION, role="radio button")
+        option = a11y.control(pid, name, window=design.FONT_CAPTION, role="radio button")
         parent = option.parent
-        d.check_equal(f"the group of {name}", (parent.name, parent.getRole(), parent.childCount),
+        checks.check_equal(f"the group of {name}", (parent.name, parent.getRole(), parent.childCount),
                       (group, pyatspi.ROLE_PANEL, count))
-        d.check_equal(f"the place of {name}", option.getIndexInParent(), place)
-        d.check_equal(f"what labels the group {group}",
+        checks.check_equal(f"the place of {name}", option.getIndexInParent(), place)
+        checks.check_equal(f"what labels the group {group}",
                       [x.name for x in relation_targets(parent, "LABELLED_BY")], [group])
-    a11y.control(pid, "完成予想", window=d.FONT_CAPTION, role="panel")
-    swatch = a11y.control(pid, "その他の色", window=d.FONT_CAPTION, role="push button")
-    d.check("the custom swatch takes the focus", swatch.getState().contains(pyatspi.STATE_FOCUSABLE))
+    a11y.control(pid, design.FONT.name("Picture1"), window=design.FONT_CAPTION, role="panel")
+    swatch = a11y.control(pid, design.FONT.name("Label9"), window=design.FONT_CAPTION,
+                          role="push button")
+    checks.check("the custom swatch takes the focus", swatch.getState().contains(pyatspi.STATE_FOCUSABLE))
     app.process.terminate()
     app.process.wait(timeout=10)
 
 
 def road(desktop, args):
-    reference = os.environ.get("MOKO_REFERENCE_LINE_EDIT")
-    if not reference:
-        raise d.Failure("MOKO_REFERENCE_LINE_EDIT names no reference program (ctest sets it)")
+    reference = program.reference_program("MOKO_REFERENCE_LINE_EDIT")
     with atspi.Accessibility(desktop) as a11y:
         expected = reference_road(desktop, a11y, reference)
         program_road(desktop, a11y, args.app, expected)
@@ -149,4 +146,4 @@ def road(desktop, args):
 
 
 if __name__ == "__main__":
-    sys.exit(d.main(road, __doc__))
+    sys.exit(runner.main(road, __doc__))

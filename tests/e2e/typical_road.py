@@ -21,11 +21,15 @@ import sys
 from pathlib import Path
 
 import atspi
-import desktop as d
+import browser
+import checks
+import design
+import program
+import runner
+from menu_description import FONT_TEXT, shows
 
 ASCII_TEXT = "Hello "
 JAPANESE_TEXT = "もこ"
-TAG_FIELD = "作成したタグ"
 LINK_TEXT = "もこのページ"
 ADDRESS = "https://example.com/moko/index.html"
 # Addresses pasted into the LINK window: what the user typed, what the tag writes in its
@@ -59,50 +63,42 @@ def font_tag(size_attribute, colour, text):
 
 
 def paste(desktop, text):
-    desktop.put_clipboard(text)
+    desktop.clipboard.put(text)
     desktop.key("ctrl+v")
 
 
-def open_font_window(app, menu, a11y):
-    """Returns the FONT window and a check that copies its tag once its tag field shows
-    the tag expected."""
-    menu.click("Command1")
-    window = app.wait_window(d.FONT, "FONT")
-    d.check_equal("the FONT window's client size", window.client_size(), window.designed_size())
-    tag = a11y.reader(app.process.pid, TAG_FIELD, window=d.FONT_CAPTION)
-
-    def check_copy(what, expected):
-        return app.desktop.check_copy(what, lambda: window.click("Command1"), expected, tag)
-
-    return window, check_copy
+def open_font_window(app, menu):
+    window = app.open(menu, "Command1", design.FONT, "FONT")
+    checks.check_equal("the FONT window's client size", window.client_size(), window.designed_size())
+    return window
 
 
 def choose_colour(app, font, keys_in_chooser, what):
     """Double-clicks the custom swatch, waits for the colour chooser, acts in it and waits
     until it has gone."""
     font.double_click("Label9")
-    chooser = app.wait_window(d.CHOOSER, "colour chooser")
+    chooser = app.wait_window(design.CHOOSER, "colour chooser")
     chooser.activate()
     keys_in_chooser()
     chooser.wait_gone()
-    d.poll(f"the FONT window to be active again after {what}",
-           lambda: app.desktop.active_window() == font.wid)
+    checks.poll(f"the FONT window to be active again after {what}",
+                lambda: app.desktop.active_window() == font.wid)
 
 
 def swatch_shows(font, colour, what):
     def probe():
         seen = font.colour_at("Shape6")
         if seen != colour:
-            raise d.Failure(f"the swatch shows {seen}")
+            raise checks.Failure(f"the swatch shows {seen}")
         return True
 
-    d.poll(f"the custom swatch to show {what} {colour}", probe, timeout=5)
+    checks.poll(f"the custom swatch to show {what} {colour}", probe, timeout=5)
 
 
-def font_road(desktop, app, menu, a11y, shots):
+def font_road(desktop, app, menu, shots):
     """Returns the reopened FONT window and the tags it copied: red size 3, custom colour."""
-    font, check_copy = open_font_window(app, menu, a11y)
-    check_copy("the tag of a newly opened FONT window", font_tag(2, "black", ""))
+    font = open_font_window(app, menu)
+    font.check_copy("the tag of a newly opened FONT window", font_tag(2, "black", ""))
 
     font.click("txtmoji")
     desktop.type(ASCII_TEXT)
@@ -110,18 +106,18 @@ def font_road(desktop, app, menu, a11y, shots):
     text = ASCII_TEXT + JAPANESE_TEXT
     font.click_option("Option3")
     font.click_option("Option8")
-    red = check_copy("the tag after typing, size 3 and red", font_tag(5, "red", text))
+    red = font.check_copy("the tag after typing, size 3 and red", font_tag(5, "red", text))
     font.screenshot(shots / "form2.png")
 
     # The custom colour is the swatch's: white until the chooser gives it another.
     font.click_option("Option12")
-    check_copy("the tag with the custom colour before the chooser",
+    font.check_copy("the tag with the custom colour before the chooser",
                font_tag(5, custom_colour_text(255, 255, 255), text))
 
     # A cancel before any accepted colour gives the chooser's own colour, black.
     choose_colour(app, font, lambda: desktop.key("Escape"), "a cancel")
     swatch_shows(font, (0, 0, 0), "black after the first cancel")
-    check_copy("the tag after cancelling the chooser",
+    font.check_copy("the tag after cancelling the chooser",
                font_tag(5, custom_colour_text(0, 0, 0), text))
 
     def set_html_field():
@@ -131,32 +127,26 @@ def font_road(desktop, app, menu, a11y, shots):
 
     choose_colour(app, font, set_html_field, "accepting a colour")
     swatch_shows(font, CUSTOM_RGB, "the accepted colour")
-    custom = check_copy("the tag after accepting a colour",
+    custom = font.check_copy("the tag after accepting a colour",
                         font_tag(5, custom_colour_text(*CUSTOM_RGB), text))
 
     # A cancel after an accepted colour keeps that colour.
     choose_colour(app, font, lambda: desktop.key("Escape"), "a second cancel")
     swatch_shows(font, CUSTOM_RGB, "the accepted colour still")
-    check_copy("the tag after a cancel that follows an accepted colour", custom)
+    font.check_copy("the tag after a cancel that follows an accepted colour", custom)
 
     # Closed and opened again: the text is gone, the size stays in the tag.
     font.close()
     app.expect_running()
-    font, check_copy = open_font_window(app, menu, a11y)
-    check_copy("the tag of the reopened FONT window (size 3 kept)", font_tag(5, "black", ""))
+    font = open_font_window(app, menu)
+    font.check_copy("the tag of the reopened FONT window (size 3 kept)", font_tag(5, "black", ""))
     return font, red, custom
 
 
-def link_road(desktop, app, menu, a11y, shots):
-    menu.click("Command2")
-    link = app.wait_window(d.LINK, "LINK")
-    d.check_equal("the LINK window's client size", link.client_size(), link.designed_size())
-    tag = a11y.reader(app.process.pid, TAG_FIELD, window=d.LINK_CAPTION)
-
-    def check_copy(what, expected):
-        return desktop.check_copy(what, lambda: link.click("Command2"), expected, tag)
-
-    check_copy("the tag of a newly opened LINK window", '<A href="http://"></A>')
+def link_road(desktop, app, menu, shots):
+    link = app.open(menu, "Command2", design.LINK, "LINK")
+    checks.check_equal("the LINK window's client size", link.client_size(), link.designed_size())
+    link.check_copy("the tag of a newly opened LINK window", '<A href="http://"></A>')
 
     link.click("txtmoji")
     paste(desktop, LINK_TEXT)
@@ -165,28 +155,27 @@ def link_road(desktop, app, menu, a11y, shots):
         link.click("Text1")
         desktop.key("ctrl+a")
         paste(desktop, typed)
-        table_tags.append(check_copy(f"the LINK tag for the address {typed!r}",
+        table_tags.append(link.check_copy(f"the LINK tag for the address {typed!r}",
                                      f'<A href="{written}">{LINK_TEXT}</A>'))
     link.click("Text1")
     desktop.key("ctrl+a")
     desktop.type(ADDRESS)
-    check_copy("the LINK tag", f'<A href="{ADDRESS}">{LINK_TEXT}</A>')
+    link.check_copy("the LINK tag", f'<A href="{ADDRESS}">{LINK_TEXT}</A>')
     link.screenshot(shots / "form3.png")
-    return link, check_copy, table_tags
+    return link, table_tags
 
 
-def end_road(desktop, app, menu, font, link, check_link_copy):
+def end_road(desktop, app, menu, font, link):
     menu.click("Command3")
     menu.wait_gone()
     app.expect_running()
     visible = desktop.visible_windows(app.process.pid)
-    d.check("both tag windows stay open after END", font.wid in visible and link.wid in visible)
+    checks.check("both tag windows stay open after END", font.wid in visible and link.wid in visible)
 
     link.click("txtmoji")
     desktop.key("End")
     desktop.type("!")
-    return check_link_copy("the LINK tag after END", f'<A href="{ADDRESS}">{LINK_TEXT}!</A>')
-
+    return link.check_copy("the LINK tag after END", f'<A href="{ADDRESS}">{LINK_TEXT}!</A>')
 
 
 def last_window_road(desktop, app, font, link, link_tag):
@@ -195,10 +184,10 @@ def last_window_road(desktop, app, font, link, link_tag):
     font.close()
     app.expect_running()
     link.close()
-    d.check_equal("the clipboard after the last window closed", desktop.read_clipboard(),
-                  link_tag)
-    desktop.put_clipboard("copied by another program")
-    d.check_equal("the program's exit status once another program copied", app.wait_exit(), 0)
+    checks.check_equal("the clipboard after the last window closed", desktop.clipboard.read(),
+                       link_tag)
+    desktop.clipboard.put("copied by another program")
+    app.check_ended("once another program copied")
 
 
 PAGE = """<!DOCTYPE html>
@@ -237,47 +226,47 @@ def browser_road(work, red, custom, link, table_tags):
     page.write_text(PAGE.format(red=red, custom=custom, link=link, typed=typed,
                                 addresses="".join(f"<p>{tag}</p>" for tag in table_tags)),
                     encoding="utf-8")
-    title = d.render_in_chromium(page, work)
+    title = browser.render(page, work)
     try:
         seen = json.loads(title)
     except ValueError:
-        raise d.Failure(f"the page's script did not run; the title is {title!r}") from None
-    d.check_equal(f"the red tag in the browser ({page})", seen["red"],
+        raise checks.Failure(f"the page's script did not run; the title is {title!r}") from None
+    checks.check_equal(f"the red tag in the browser ({page})", seen["red"],
                   {"color": "rgb(255, 0, 0)", "size": "24px"})
-    d.check_equal(f"the custom colour tag in the browser ({page})", seen["custom"],
+    checks.check_equal(f"the custom colour tag in the browser ({page})", seen["custom"],
                   {"color": "rgb({}, {}, {})".format(*CUSTOM_RGB), "size": "24px"})
-    d.check_equal(f"the link's target in the browser ({page})", seen["href"], ADDRESS)
-    d.check_equal(f"the link's text in the browser ({page})", seen["linkText"], LINK_TEXT + "!")
-    d.check_equal(f"the links of the address table in the browser ({page})",
-                  len(seen["addresses"]), len(ADDRESS_TABLE))
+    checks.check_equal(f"the link's target in the browser ({page})", seen["href"], ADDRESS)
+    checks.check_equal(f"the link's text in the browser ({page})", seen["linkText"], LINK_TEXT + "!")
+    checks.check_equal(f"the links of the address table in the browser ({page})",
+                       len(seen["addresses"]), len(ADDRESS_TABLE))
     for (typed, _, _), found in zip(ADDRESS_TABLE, seen["addresses"]):
-        d.check_equal(f"where the link to {typed!r} goes in the browser ({page})",
-                      found["href"], found["typed"])
-        d.check_equal(f"the text of the link to {typed!r} in the browser ({page})",
-                      found["text"], LINK_TEXT)
+        checks.check_equal(f"where the link to {typed!r} goes in the browser ({page})",
+                           found["href"], found["typed"])
+        checks.check_equal(f"the text of the link to {typed!r} in the browser ({page})",
+                           found["text"], LINK_TEXT)
 
 
 def road(desktop, args):
-    d.require_tools("chromium")
+    browser.require()
     work = Path(args.work)
     shots = Path(args.screenshots) if args.screenshots else work / "screenshots"
     with atspi.Accessibility(desktop) as a11y:
-        app = d.App(desktop, args.app)
-        menu = app.wait_window(d.MENU, "menu")
-        d.check_equal("the menu's client size", menu.client_size(), menu.designed_size())
+        app = program.App(desktop, args.app)
+        menu = app.wait_window(design.MENU, "menu")
+        checks.check_equal("the menu's client size", menu.client_size(), menu.designed_size())
         for name in ("form1.png", "form2.png", "form3.png"):
             (shots / name).unlink(missing_ok=True)
         menu.activate()
         menu.move_to(menu.point("Command1"))
-        d.poll("the FONT description in the menu", lambda: menu.ink("Text1")[1] > 20)
+        shows(a11y, menu, "the FONT description", FONT_TEXT)
         menu.screenshot(shots / "form1.png")
 
-        font, red, custom = font_road(desktop, app, menu, a11y, shots)
-        link, check_link_copy, table_tags = link_road(desktop, app, menu, a11y, shots)
-        link_tag = end_road(desktop, app, menu, font, link, check_link_copy)
+        font, red, custom = font_road(desktop, app, menu, shots)
+        link, table_tags = link_road(desktop, app, menu, shots)
+        link_tag = end_road(desktop, app, menu, font, link)
         last_window_road(desktop, app, font, link, link_tag)
     browser_road(work, red, custom, link_tag, table_tags)
 
 
 if __name__ == "__main__":
-    sys.exit(d.main(road, __doc__))
+    sys.exit(runner.main(road, __doc__))

@@ -17,7 +17,11 @@ import subprocess
 import time
 from dataclasses import dataclass
 
-import desktop as d
+import checks
+import program
+
+# Debian package of each outside tool, for the message when one is missing.
+TOOLS = {"weston": "weston", "weston-debug": "weston", "wl-paste": "wl-clipboard"}
 
 CONFIG = """\
 [core]
@@ -88,7 +92,7 @@ class Weston:
         self.client_env = env
 
     def __enter__(self):
-        d.require_tools("weston", "weston-debug", "wl-paste")
+        checks.require_tools(*TOOLS, packages=TOOLS)
         work = self.desktop.work_dir
         config = work / "weston.ini"
         config.write_text(CONFIG, encoding="utf-8")
@@ -120,11 +124,11 @@ class Weston:
         deadline = time.monotonic() + timeout
         while True:
             if self.process.poll() is not None:
-                raise d.Failure(f"weston ended with status {self.process.returncode}; "
-                                f"see {self.desktop.work_dir / 'weston.log'}")
+                raise checks.Failure(f"weston ended with status {self.process.returncode}; "
+                                     f"see {self.desktop.work_dir / 'weston.log'}")
             left = deadline - time.monotonic()
             if left <= 0:
-                raise d.Failure(f"weston did not report ready within {timeout} s")
+                raise checks.Failure(f"weston did not report ready within {timeout} s")
             ready, _, _ = select.select([notify], [], [], min(left, 0.5))
             if ready and b"READY=1" in notify.recv(4096).split(b"\n"):
                 return
@@ -134,7 +138,7 @@ class Weston:
         # the pointer's place on the screen for its place in the window, so a window
         # that a window manager has moved gets the pointer somewhere else.
         if self.desktop.window_manager:
-            raise d.Failure("weston needs a desktop without a window manager")
+            raise checks.Failure("weston needs a desktop without a window manager")
 
         def mapped():
             found = self.desktop.run("xdotool", "search", "--onlyvisible", "--class", "weston",
@@ -144,12 +148,12 @@ class Weston:
             geometry = self.desktop.client_geometry(int(found[0]))
             return (int(found[0]), geometry) if geometry and geometry[4] else None
 
-        self.wid, geometry = d.poll("weston's X window to show", mapped)
+        self.wid, geometry = checks.poll("weston's X window to show", mapped)
         self.origin = geometry[:2]
-        d.check_equal("the size of weston's output", geometry[2:4], OUTPUT_SIZE)
+        checks.check_equal("the size of weston's output", geometry[2:4], OUTPUT_SIZE)
         self.desktop.xdotool("windowfocus", self.wid)
-        d.poll("weston's X window to have the keyboard",
-               lambda: self.desktop.run("xdotool", "getwindowfocus").strip() == str(self.wid))
+        checks.poll("weston's X window to have the keyboard",
+                    lambda: self.desktop.run("xdotool", "getwindowfocus").strip() == str(self.wid))
         self._align_pointer()
 
     def _align_pointer(self):
@@ -169,7 +173,7 @@ class Weston:
             # The cursor image lies a few pixels up and left of the point it marks.
             return position is not None and all(-32 <= int(v) <= 0 for v in position.groups())
 
-        d.poll("weston's pointer to reach the top left corner", at_origin, timeout=5)
+        checks.poll("weston's pointer to reach the top left corner", at_origin, timeout=5)
 
     # What the compositor shows
 
@@ -177,8 +181,8 @@ class Weston:
         result = subprocess.run(["weston-debug", "scene-graph"], env=self.client_env,
                                 capture_output=True, timeout=10)
         if result.returncode != 0:
-            raise d.Failure("weston-debug scene-graph failed: "
-                            + result.stderr.decode(errors="replace").strip())
+            raise checks.Failure("weston-debug scene-graph failed: "
+                                 + result.stderr.decode(errors="replace").strip())
         return result.stdout.decode("utf-8", errors="replace")
 
     def toplevels(self):
@@ -240,8 +244,8 @@ class Client:
 
     def expect_running(self):
         if self.process.poll() is not None:
-            raise d.ProgramEnded(f"the program ended with status {self.process.returncode}; "
-                                 f"its output is in {self.err}")
+            raise checks.ProgramEnded(f"the program ended with status {self.process.returncode}; "
+                                      f"its output is in {self.err}")
 
     def output(self):
         return (self.out.read_text(encoding="utf-8", errors="replace")
@@ -255,9 +259,9 @@ class Client:
             window = self.weston.front(self.process.pid)
             return window if window and window.title == kind.caption and window.client else None
 
-        toplevel = d.poll(f"the {what} window in front", in_front)
-        return WaylandWindow(self.weston, toplevel, d.Places(self.weston.desktop, self.process.pid,
-                                                              kind), what)
+        toplevel = checks.poll(f"the {what} window in front", in_front)
+        return WaylandWindow(self.weston, toplevel, program.Places(self.weston.desktop, self.process.pid,
+                                                                   kind), what)
 
 
 class WaylandWindow:
@@ -268,6 +272,10 @@ class WaylandWindow:
 
     def client_size(self):
         return self.toplevel.client[2:4]
+
+    def accessible(self, control):
+        """The control as AT-SPI gives it, found by its accessible name."""
+        return self.places.accessible(control)
 
     def designed_size(self):
         return self.places.client_size()

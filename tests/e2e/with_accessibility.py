@@ -15,7 +15,8 @@ import sys
 from pathlib import Path
 
 import atspi
-import desktop as d
+import checks
+import session
 
 
 def main():
@@ -27,14 +28,14 @@ def main():
     work = Path(args.work)
     shutil.rmtree(work, ignore_errors=True)
     try:
-        with d.Desktop(work) as desktop, atspi.Accessibility(desktop):
-            program = desktop.start(Path(args.command[0]).name, args.command)
+        with session.Desktop(work) as desktop, atspi.Accessibility(desktop):
+            process = desktop.start(Path(args.command[0]).name, args.command)
             try:
-                return program.wait(timeout=args.timeout)
+                return process.wait(timeout=args.timeout)
             except subprocess.TimeoutExpired:
                 print(f"{args.command[0]} did not end within {args.timeout:g} s", file=sys.stderr)
                 return 1
-    except d.Failure as error:
+    except checks.Failure as error:
         print(f"FAILED: {error}; logs are in {work}", file=sys.stderr)
         return 1
 
