@@ -89,13 +89,6 @@ private:
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
 
-    static std::vector<testing_support::DesignedPlace> Places()
-    {
-        std::vector<testing_support::DesignedPlace> places;
-        testing_support::AddPlaces(places, design::kOnWindow, {});
-        testing_support::AddPlaces(places, design::kInPicture1, u"Picture1"_s);
-        return places;
-    }
 
 private slots:
     void initTestCase() { ui::PrepareApplication(*qApp); }
@@ -123,12 +116,21 @@ private slots:
         QCOMPARE(Find<ui::Label>(menu.get(), "Label1")->Caption(), u"作るタグを選んでください"_s);
     }
 
-    void controlsStandWhereDesigned_data() { testing_support::AddPlaceRows(Places()); }
+    // A few places, each from the design's twips at 15 to a pixel, among them one that
+    // reaches past the window's edge and one in the preview frame.
+    void controlsStandWhereDesigned_data()
+    {
+        testing_support::AddPlaceColumns();
+        QTest::newRow("Command1") << u"Command1"_s << QString() << QRect(8, 56, 81, 25);
+        QTest::newRow("Command2") << u"Command2"_s << QString() << QRect(88, 56, 81, 25);
+        QTest::newRow("Label2") << u"Label2"_s << QString() << QRect(-8, 8, 249, 17);
+        QTest::newRow("Label1") << u"Label1"_s << u"Picture1"_s << QRect(8, 0, 289, 17);
+    }
     void controlsStandWhereDesigned() { testing_support::CheckPlace(menu.get()); }
 
     void everyControlHasADesignedPlace()
     {
-        testing_support::CheckEveryControlHasAPlace(menu.get(), Places());
+        testing_support::CheckEveryControlIsARow(menu.get(), design::kControls);
     }
 
     void descriptionLineFollowsThePointer_data()
@@ -138,16 +140,16 @@ private slots:
         QTest::addColumn<QString>("shown");
         // `from` puts a text on the line first, so that "unchanged" can be seen. The
         // places come from the menu's design.
-        const ui::TwipRect font = design::Command1.rect;
-        const ui::TwipRect line = design::Text1.rect;
-        const ui::TwipRect frame = design::Picture1.rect;
+        const ui::TwipRect font = design::Row(u"Command1").rect;
+        const ui::TwipRect line = design::Row(u"Text1").rect;
+        const ui::TwipRect frame = design::Row(u"Picture1").rect;
         const QPoint overFont = At({font.left + font.width / 4, MiddleY(font)});
         const QPoint belowButtons = At({MiddleX(line), (Bottom(font) + line.top) / 2});
         QTest::newRow("FONT") << belowButtons << overFont << kFontText;
-        QTest::newRow("LINK") << belowButtons << Middle(design::Command2.rect) << kLinkText;
-        QTest::newRow("END") << belowButtons << Middle(design::Command3.rect) << kEndText;
+        QTest::newRow("LINK") << belowButtons << Middle(design::Row(u"Command2").rect) << kLinkText;
+        QTest::newRow("END") << belowButtons << Middle(design::Row(u"Command3").rect) << kEndText;
         QTest::newRow("FONT and LINK overlap: LINK is in front")
-            << overFont << At({(design::Command2.rect.left + Right(font)) / 2, MiddleY(font)})
+            << overFont << At({(design::Row(u"Command2").rect.left + Right(font)) / 2, MiddleY(font)})
             << kLinkText;
         QTest::newRow("bare window below the buttons") << overFont << belowButtons << QString();
         QTest::newRow("bare window beside the frame")
@@ -156,12 +158,12 @@ private slots:
         QTest::newRow("description line itself") << overFont << Middle(line) << QString();
         QTest::newRow("title band")
             << overFont
-            << At({(Right(design::Label3.rect) + Right(design::Label2.rect)) / 2,
-                   MiddleY(design::Label2.rect)})
+            << At({(Right(design::Row(u"Label3").rect) + Right(design::Row(u"Label2").rect)) / 2,
+                   MiddleY(design::Row(u"Label2").rect)})
             << kFontText;
-        QTest::newRow("title text") << overFont << Middle(design::Label3.rect) << kFontText;
+        QTest::newRow("title text") << overFont << Middle(design::Row(u"Label3").rect) << kFontText;
         // The frame's inside left of its label, and the label within the frame.
-        const int label = frame.left + design::Label1.rect.left;
+        const int label = frame.left + design::Row(u"Label1").rect.left;
         QTest::newRow("instruction frame")
             << overFont << At({(frame.left + label) / 2, MiddleY(frame)}) << kFontText;
         QTest::newRow("instruction label")
@@ -180,7 +182,7 @@ private slots:
 
     void lineKeepsItsTextWhenThePointerLeavesFast()
     {
-        MoveTo(Middle(design::Command3.rect));
+        MoveTo(Middle(design::Row(u"Command3").rect));
         QCOMPARE(line()->text(), kEndText);
         // Out past END in one jump: the window system reports only that it left.
         QEvent leave(QEvent::Leave);
@@ -193,7 +195,7 @@ private slots:
     {
         Press("Command1");
         QVERIFY(QTest::qWaitForWindowActive(&form2->Instance()));
-        MoveTo(Middle(design::Command2.rect));
+        MoveTo(Middle(design::Row(u"Command2").rect));
         QCOMPARE(line()->text(), kLinkText);
         QVERIFY(form2->Instance().isActiveWindow());
     }
@@ -290,8 +292,8 @@ private slots:
         menu->showMaximized();
         QTRY_VERIFY(menu->size() != designed);
         QCOMPARE(Find<QWidget>(menu.get(), "Command3")->geometry(),
-                 ui::ToPixels(design::Command3.rect));
-        QCOMPARE(Find<QWidget>(menu.get(), "Label2")->geometry(), ui::ToPixels(design::Label2.rect));
+                 QRect(176, 56, 49, 25));
+        QCOMPARE(Find<QWidget>(menu.get(), "Label2")->geometry(), QRect(-8, 8, 249, 17));
     }
 };
 

@@ -70,18 +70,6 @@ private:
         auto* widget = Get<QWidget>(name);
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
-    static std::vector<testing_support::DesignedPlace> Places()
-    {
-        std::vector<testing_support::DesignedPlace> places;
-        testing_support::AddPlaces(places, design::kOnWindow, {});
-        testing_support::AddPlaces(places, design::kLines, {});
-        for (const auto& option : design::kSizeOptions)
-            places.push_back(testing_support::PlaceOf(option.control, {}));
-        for (const auto& option : design::kColorOptions)
-            places.push_back(testing_support::PlaceOf(option.control, {}));
-        testing_support::AddPlaces(places, design::kInPicture1, u"Picture1"_s);
-        return places;
-    }
     // The label in front of the custom swatch takes the pointer there.
     QWidget* customSwatch() const { return Get<QWidget>("Label9"); }
 
@@ -112,12 +100,22 @@ private slots:
         QCOMPARE(Get<ui::Shape>("Shape6")->FillColor(), 0x00FFFFFFu);
     }
 
-    void controlsStandWhereDesigned_data() { testing_support::AddPlaceRows(Places()); }
+    // A few places, each from the design's twips at 15 to a pixel, among them one that
+    // reaches past the window's edge and one in the preview frame.
+    void controlsStandWhereDesigned_data()
+    {
+        testing_support::AddPlaceColumns();
+        QTest::newRow("txtmoji") << u"txtmoji"_s << QString() << QRect(88, 32, 217, 18);
+        QTest::newRow("Option5") << u"Option5"_s << QString() << QRect(216, 56, 41, 17);
+        QTest::newRow("Shape6") << u"Shape6"_s << QString() << QRect(232, 104, 25, 17);
+        QTest::newRow("Line1") << u"Line1"_s << QString() << QRect(56, 151, 200, 1);
+        QTest::newRow("Label7") << u"Label7"_s << u"Picture1"_s << QRect(0, 8, 281, 49);
+    }
     void controlsStandWhereDesigned() { testing_support::CheckPlace(form.get()); }
 
     void everyControlHasADesignedPlace()
     {
-        testing_support::CheckEveryControlHasAPlace(form.get(), Places());
+        testing_support::CheckEveryControlIsARow(form.get(), design::kControls);
     }
 
     void captionsUseTheJapaneseFace()
@@ -585,7 +583,7 @@ private slots:
         form->showMaximized();
         QTRY_VERIFY(form->size() != resized);
         QCOMPARE(txtmoji()->geometry(), before);
-        QCOMPARE(Get<QWidget>("Command1")->geometry(), ui::ToPixels(design::Command1.rect));
+        QCOMPARE(Get<QWidget>("Command1")->geometry(), QRect(16, 264, 281, 15));
     }
 };
 

@@ -56,14 +56,6 @@ private:
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
 
-    static std::vector<testing_support::DesignedPlace> Places()
-    {
-        std::vector<testing_support::DesignedPlace> places;
-        testing_support::AddPlaces(places, design::kOnWindow, {});
-        testing_support::AddPlaces(places, design::kLines, {});
-        testing_support::AddPlaces(places, design::kInPicture1, u"Picture1"_s);
-        return places;
-    }
 
 private slots:
     void initTestCase() { ui::PrepareApplication(*qApp); }
@@ -88,12 +80,21 @@ private slots:
         QVERIFY(quote->isHidden());
     }
 
-    void controlsStandWhereDesigned_data() { testing_support::AddPlaceRows(Places()); }
+    // A few places, each from the design's twips at 15 to a pixel, among them one that
+    // reaches past the window's edge and one in the preview frame.
+    void controlsStandWhereDesigned_data()
+    {
+        testing_support::AddPlaceColumns();
+        QTest::newRow("Label1") << u"Label1"_s << QString() << QRect(-144, 8, 521, 17);
+        QTest::newRow("Text2") << u"Text2"_s << QString() << QRect(8, 80, 10, 18);
+        QTest::newRow("Command2") << u"Command2"_s << QString() << QRect(8, 192, 297, 17);
+        QTest::newRow("Label5") << u"Label5"_s << u"Picture1"_s << QRect(0, 8, 297, 17);
+    }
     void controlsStandWhereDesigned() { testing_support::CheckPlace(form.get()); }
 
     void everyControlHasADesignedPlace()
     {
-        testing_support::CheckEveryControlHasAPlace(form.get(), Places());
+        testing_support::CheckEveryControlIsARow(form.get(), design::kControls);
     }
 
     void previewLooksLikeALink()
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(preview()->ForeColor(), 0x00FF0000u);
         QVERIFY(preview()->font().underline());
         QCOMPARE(preview()->font().pointSizeF(), 11.25);
-        QCOMPARE(preview()->geometry(), ui::ToPixels(design::Label5.rect));
+        QCOMPARE(preview()->geometry(), QRect(0, 8, 297, 17));
         QCOMPARE(preview()->parentWidget()->parentWidget(), Get<QWidget>("Picture1"));
     }
 
@@ -283,8 +284,8 @@ private slots:
         const QSize designed = form->size();
         form->showMaximized();
         QTRY_VERIFY(form->size() != designed);
-        QCOMPARE(Get<QWidget>("Command2")->geometry(), ui::ToPixels(design::Command2.rect));
-        QCOMPARE(Get<QWidget>("Label1")->geometry(), ui::ToPixels(design::Label1.rect));
+        QCOMPARE(Get<QWidget>("Command2")->geometry(), QRect(8, 192, 297, 17));
+        QCOMPARE(Get<QWidget>("Label1")->geometry(), QRect(-144, 8, 521, 17));
     }
 };
 

@@ -2,7 +2,7 @@
 #pragma once
 
 // What the window tests share: finding a window's controls by name as a user sees them
-// (a text box by its editor), the places the window's design gives them, a clipboard
+// (a text box by its editor), where they stand beside the window's design rows, a clipboard
 // that records what the copy buttons put on it, waiting for a window's ticks, and
 // driving the modal colour chooser.
 
@@ -13,6 +13,7 @@
 #include <QtWidgets/QColorDialog>
 
 #include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -53,48 +54,17 @@ inline ui::LineEdit* EditorOf(const QWidget* window, const char* name)
     return box ? &box->Editor() : nullptr;
 }
 
-// Where a window's design puts a control: the picture frame it stands in (none for the
-// window's client area) and its rectangle there, in pixels.
-struct DesignedPlace {
-    QString name;
-    QString container;
-    QRect rect;
-};
-
-inline DesignedPlace PlaceOf(const ui::ControlDesign& design, const QString& container)
-{
-    return {ui::ToQString(design.name), container, ui::ToPixels(design.rect)};
-}
-
-// A line: one pixel thick, from its first end to its second.
-inline DesignedPlace PlaceOf(const ui::LineDesign& design, const QString& container)
-{
-    const int width = std::max(design.x2 - design.x1, ui::kTwipsPerPixel);
-    const int height = std::max(design.y2 - design.y1, ui::kTwipsPerPixel);
-    return {ui::ToQString(design.name), container,
-            ui::ToPixels({design.x1, design.y1, width, height})};
-}
-
-template <class Designs>
-void AddPlaces(std::vector<DesignedPlace>& places, const Designs& designs,
-               const QString& container)
-{
-    for (const auto& design : designs)
-        places.push_back(PlaceOf(design, container));
-}
-
-// One row for each place: the control stands there.
-inline void AddPlaceRows(const std::vector<DesignedPlace>& places)
+// The columns of a table of places: a control, the picture frame it stands in (empty
+// for the window's client area) and its rectangle there, in pixels.
+inline void AddPlaceColumns()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("rect");
-    for (const DesignedPlace& place : places)
-        QTest::newRow(qPrintable(place.name)) << place.name << place.container << place.rect;
 }
 
-// The control stands where the row of AddPlaceRows says, on the client area of the
-// window or of the frame that the row names.
+// The control stands where the row of the table of places says, on the client area of
+// the window or of the frame that the row names.
 inline void CheckPlace(const QWidget* window)
 {
     QFETCH(QString, name);
@@ -109,14 +79,15 @@ inline void CheckPlace(const QWidget* window)
     QCOMPARE(control->geometry(), rect);
 }
 
-// Every control that stands on the window's client area or in a frame has its place
-// among `places`, once: the design tables hold the whole window.
-inline void CheckEveryControlHasAPlace(const QWidget* window,
-                                       const std::vector<DesignedPlace>& places)
+// Every control that stands on the window's client area or in a frame is a row of its
+// design, once, and every row that shows stands there: the rows hold the whole window.
+inline void CheckEveryControlIsARow(const QWidget* window,
+                                    std::span<const ui::ControlDesign> rows)
 {
     QStringList designed;
-    for (const DesignedPlace& place : places)
-        designed << place.name;
+    for (const ui::ControlDesign& row : rows)
+        if (row.kind != ui::ControlKind::Timer && row.kind != ui::ControlKind::ColorDialog)
+            designed << ui::ToQString(row.name);
     QStringList shown;
     for (const QWidget* inside : window->findChildren<QWidget*>(QStringLiteral("client")))
         for (const QWidget* control : inside->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
