@@ -7,6 +7,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
+#include <functional>
 #include <memory>
 
 #include "core/tagtext.h"
@@ -38,6 +39,10 @@ namespace design = windows::form2_design;
 const QString kEmptyBlackTag = u"<FONT size=\"2\" color=\"black\"></FONT>"_s;
 
 }  // namespace
+
+class Form2Test;
+// A change that a user makes to the window.
+using Change = std::function<void(Form2Test&)>;
 
 class Form2Test : public QObject {
     Q_OBJECT
@@ -353,45 +358,82 @@ private slots:
     void changeWhileRestingShowsInTheNextTick_data()
     {
         QTest::addColumn<QStringList>("before");  // clicks while the window may tick
-        QTest::addColumn<QString>("change");
+        QTest::addColumn<Change>("change");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<uint>("color");  // of the preview's text
 
-        QTest::newRow("typed text") << QStringList() << u"type"_s
-                                    << u"<FONT size=\"2\" color=\"black\">a</FONT>"_s << u"a"_s
-                                    << 0x00000000u;
-        for (const auto& row : core::SizeChoice)
-            QTest::addRow("size button Option%d", row.option)
-                << QStringList() << u"click Option%1"_s.arg(row.option)
-                << u"<FONT size=\"%1\" color=\"black\"></FONT>"_s.arg(row.sizeNumber + 2)
-                << QString() << 0x00000000u;
-        for (const auto& row : core::ColorChoice) {
-            const ui::ColorValue white = 0x00FFFFFF;  // the custom swatch at load
-            // The black button is marked at load: another is marked first.
-            const QStringList before = row.option == 11 ? QStringList{u"Option8"_s} : QStringList();
-            QTest::addRow("colour button Option%d", row.option)
-                << before << u"click Option%1"_s.arg(row.option)
-                << u"<FONT size=\"2\" color=\"%1\"></FONT>"_s.arg(
-                       QString::fromStdU16String(row.ColorText(white)))
-                << QString() << uint{row.PreviewColor(white)};
-        }
+        const auto click = [](const char* name) {
+            return Change([name](Form2Test& test) { test.Click(name); });
+        };
+        QTest::newRow("typed text")
+            << QStringList() << Change([](Form2Test& test) {
+                   QTest::keyClick(test.txtmoji(), Qt::Key_A);
+               })
+            << u"<FONT size=\"2\" color=\"black\">a</FONT>"_s << u"a"_s << 0x00000000u;
+        QTest::newRow("size button Option1") << QStringList() << click("Option1")
+                                             << u"<FONT size=\"3\" color=\"black\"></FONT>"_s
+                                             << QString() << 0x00000000u;
+        QTest::newRow("size button Option2") << QStringList() << click("Option2")
+                                             << u"<FONT size=\"4\" color=\"black\"></FONT>"_s
+                                             << QString() << 0x00000000u;
+        QTest::newRow("size button Option3") << QStringList() << click("Option3")
+                                             << u"<FONT size=\"5\" color=\"black\"></FONT>"_s
+                                             << QString() << 0x00000000u;
+        QTest::newRow("size button Option4") << QStringList() << click("Option4")
+                                             << u"<FONT size=\"6\" color=\"black\"></FONT>"_s
+                                             << QString() << 0x00000000u;
+        QTest::newRow("size button Option5") << QStringList() << click("Option5")
+                                             << u"<FONT size=\"7\" color=\"black\"></FONT>"_s
+                                             << QString() << 0x00000000u;
+        QTest::newRow("colour button Option7") << QStringList() << click("Option7")
+                                               << u"<FONT size=\"2\" color=\"blue\"></FONT>"_s
+                                               << QString() << 0x00FF0000u;
+        QTest::newRow("colour button Option8") << QStringList() << click("Option8")
+                                               << u"<FONT size=\"2\" color=\"red\"></FONT>"_s
+                                               << QString() << 0x000000FFu;
+        QTest::newRow("colour button Option9") << QStringList() << click("Option9")
+                                               << u"<FONT size=\"2\" color=\"yellow\"></FONT>"_s
+                                               << QString() << 0x0000FFFFu;
+        QTest::newRow("colour button Option10") << QStringList() << click("Option10")
+                                                << u"<FONT size=\"2\" color=\"white\"></FONT>"_s
+                                                << QString() << 0x00FFFFFFu;
+        // The black button is marked at load: another is marked first.
+        QTest::newRow("colour button Option11") << QStringList{u"Option8"_s} << click("Option11")
+                                                << u"<FONT size=\"2\" color=\"black\"></FONT>"_s
+                                                << QString() << 0x00000000u;
+        // The custom swatch is white at load.
+        QTest::newRow("colour button Option12")
+            << QStringList() << click("Option12")
+            << u"<FONT size=\"2\" color=\"&HFF00FF00FF\"></FONT>"_s << QString() << 0x00FFFFFFu;
         QTest::newRow("colour confirmed in the chooser")
-            << QStringList{u"Option12"_s} << u"choose"_s
+            << QStringList{u"Option12"_s} << Change([](Form2Test& test) {
+                   QVERIFY(testing_support::ChooseColor(test.customSwatch(),
+                                                        QColor(0x12, 0x34, 0x56)));
+               })
             << u"<FONT size=\"2\" color=\"&H1200340056\"></FONT>"_s << QString() << 0x00563412u;
-        QTest::newRow("chooser cancelled") << QStringList{u"Option12"_s} << u"cancel"_s
-                                           << u"<FONT size=\"2\" color=\"&H0000000000\"></FONT>"_s
-                                           << QString() << 0x00000000u;
-        QTest::newRow("hand edit of the tag field") << QStringList() << u"edit tag"_s
-                                                    << kEmptyBlackTag << QString() << 0x00000000u;
-        QTest::newRow("reopened") << QStringList{u"Option3"_s} << u"reopen"_s
-                                  << u"<FONT size=\"5\" color=\"black\"></FONT>"_s << QString()
-                                  << 0x00000000u;
+        QTest::newRow("chooser cancelled")
+            << QStringList{u"Option12"_s} << Change([](Form2Test& test) {
+                   QVERIFY(testing_support::CancelChooser(test.customSwatch()));
+               })
+            << u"<FONT size=\"2\" color=\"&H0000000000\"></FONT>"_s << QString() << 0x00000000u;
+        QTest::newRow("hand edit of the tag field")
+            << QStringList() << Change([](Form2Test& test) {
+                   test.tagField()->setFocus();
+                   QTest::keyClick(test.tagField(), Qt::Key_J);
+               })
+            << kEmptyBlackTag << QString() << 0x00000000u;
+        // Loaded anew, with its timer running and not yet fired.
+        QTest::newRow("reopened") << QStringList{u"Option3"_s} << Change([](Form2Test& test) {
+            test.form->close();
+            test.form->Show();
+        }) << u"<FONT size=\"5\" color=\"black\"></FONT>"_s
+                                  << QString() << 0x00000000u;
     }
     void changeWhileRestingShowsInTheNextTick()
     {
         QFETCH(QStringList, before);
-        QFETCH(QString, change);
+        QFETCH(Change, change);
         QFETCH(QString, tag);
         QFETCH(QString, caption);
         QFETCH(uint, color);
@@ -399,35 +441,17 @@ private slots:
             QVERIFY(TickAfter(form.get(), [&] { Click(qPrintable(name)); }));
         QVERIFY(WaitUntilResting(form.get()));
 
-        std::unique_ptr<testing_support::TickCount> ticks;
-        if (change == u"reopen"_s) {
-            form->close();
-            form->Show();  // loaded, with its timer running and not yet fired
-            ticks = std::make_unique<testing_support::TickCount>(form.get());
-        } else {
-            ticks = std::make_unique<testing_support::TickCount>(form.get());
-            if (change == u"type"_s) {
-                QTest::keyClick(txtmoji(), Qt::Key_A);
-            } else if (change.startsWith(u"click "_s)) {
-                Click(qPrintable(change.mid(6)));
-            } else if (change == u"choose"_s) {
-                QVERIFY(testing_support::ChooseColor(customSwatch(), QColor(0x12, 0x34, 0x56)));
-            } else if (change == u"cancel"_s) {
-                QVERIFY(testing_support::CancelChooser(customSwatch()));
-            } else if (change == u"edit tag"_s) {
-                tagField()->setFocus();
-                QTest::keyClick(tagField(), Qt::Key_J);
-            }
-        }
-        QVERIFY(ticks->First());
+        QVERIFY(TickAfter(form.get(), [&] { change(*this); }));
         QCOMPARE(tagField()->text(), tag);
         QCOMPARE(preview()->Caption(), caption);
         QCOMPARE(uint{preview()->ForeColor()}, color);
         Click("Command1");
         QCOMPARE(clipboard.texts, QStringList{tag});
 
+        // The tick's own writes are no change: the window rests again, showing the same.
         QVERIFY(WaitUntilResting(form.get()));
-        QCOMPARE(ticks->Count(), 2);
+        QCOMPARE(tagField()->text(), tag);
+        QCOMPARE(preview()->Caption(), caption);
     }
 
     // Each window hears only of its own controls.

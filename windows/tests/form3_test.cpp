@@ -3,6 +3,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
+#include <functional>
 #include <memory>
 
 #include "ui/controls/label.h"
@@ -28,6 +29,10 @@ namespace design = windows::form3_design;
 const QString kFirstTag = u"<A href=\"http://\"></A>"_s;
 
 }  // namespace
+
+class Form3Test;
+// A change that a user makes to the window.
+using Change = std::function<void(Form3Test&)>;
 
 class Form3Test : public QObject {
     Q_OBJECT
@@ -141,51 +146,45 @@ private slots:
     void changeWhileRestingShowsInTheNextTick_data()
     {
         QTest::addColumn<QString>("typedBefore");  // while the window may tick
-        QTest::addColumn<QString>("change");
+        QTest::addColumn<Change>("change");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("typed text") << QString() << u"type"_s << u"<A href=\"http://\">a</A>"_s
-                                    << u"a"_s;
-        QTest::newRow("typed address") << QString() << u"address"_s
-                                       << u"<A href=\"xhttp://\"></A>"_s << QString();
-        QTest::newRow("hand edit of the tag field") << QString() << u"edit tag"_s << kFirstTag
-                                                    << QString();
-        QTest::newRow("reopened") << u"gone"_s << u"reopen"_s << kFirstTag << QString();
+        QTest::newRow("typed text") << QString() << Change([](Form3Test& test) {
+            QTest::keyClick(test.txtmoji(), Qt::Key_A);
+        }) << u"<A href=\"http://\">a</A>"_s << u"a"_s;
+        QTest::newRow("typed address") << QString() << Change([](Form3Test& test) {
+            QTest::keyClick(test.address(), Qt::Key_X);
+        }) << u"<A href=\"xhttp://\"></A>"_s << QString();
+        QTest::newRow("hand edit of the tag field") << QString() << Change([](Form3Test& test) {
+            test.tagField()->setFocus();
+            QTest::keyClick(test.tagField(), Qt::Key_J);
+        }) << kFirstTag << QString();
+        // Loaded anew, with its timer running and not yet fired.
+        QTest::newRow("reopened") << u"gone"_s << Change([](Form3Test& test) {
+            test.form->close();
+            test.form->Show();
+        }) << kFirstTag << QString();
     }
     void changeWhileRestingShowsInTheNextTick()
     {
         QFETCH(QString, typedBefore);
-        QFETCH(QString, change);
+        QFETCH(Change, change);
         QFETCH(QString, tag);
         QFETCH(QString, caption);
         if (!typedBefore.isEmpty())
             QVERIFY(TickAfter(form.get(), [&] { Type(txtmoji(), typedBefore); }));
         QVERIFY(WaitUntilResting(form.get()));
 
-        std::unique_ptr<testing_support::TickCount> ticks;
-        if (change == u"reopen"_s) {
-            form->close();
-            form->Show();  // loaded, with its timer running and not yet fired
-            ticks = std::make_unique<testing_support::TickCount>(form.get());
-        } else {
-            ticks = std::make_unique<testing_support::TickCount>(form.get());
-            if (change == u"type"_s) {
-                QTest::keyClick(txtmoji(), Qt::Key_A);
-            } else if (change == u"address"_s) {
-                QTest::keyClick(address(), Qt::Key_X);
-            } else if (change == u"edit tag"_s) {
-                tagField()->setFocus();
-                QTest::keyClick(tagField(), Qt::Key_J);
-            }
-        }
-        QVERIFY(ticks->First());
+        QVERIFY(TickAfter(form.get(), [&] { change(*this); }));
         QCOMPARE(tagField()->text(), tag);
         QCOMPARE(preview()->Caption(), caption);
         Copy();
         QCOMPARE(clipboard.texts, QStringList{tag});
 
+        // The tick's own writes are no change: the window rests again, showing the same.
         QVERIFY(WaitUntilResting(form.get()));
-        QCOMPARE(ticks->Count(), 2);
+        QCOMPARE(tagField()->text(), tag);
+        QCOMPARE(preview()->Caption(), caption);
     }
 
     void handEditOfTagIsReplacedAndNeverCopied()

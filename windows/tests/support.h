@@ -141,12 +141,16 @@ private:
 };
 
 // Makes a change and waits for the window's next tick, which is the first that can
-// see the change; false if none comes.
+// see the change; false if none comes. A change that loads the window anew gives it a
+// timer of its own, which has not fired yet when the change returns.
 template <typename Change>
 [[nodiscard]] bool TickAfter(const QWidget* window, Change&& change)
 {
+    const ui::IntervalTimer* timer = TimerOf(window);
     TickCount ticks(window);
     std::forward<Change>(change)();
+    if (TimerOf(window) != timer)
+        return TickCount(window).First();
     return ticks.First();
 }
 
