@@ -44,37 +44,19 @@ class Form2Test;
 // A change that a user makes to the window.
 using Change = std::function<void(Form2Test&)>;
 
-class Form2Test : public QObject {
+class Form2Test : public QObject, private testing_support::WindowFixture<windows::Form2> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<windows::Form2> form;
-    testing_support::RecordingClipboard clipboard;
-
-    template <class Control>
-    Control* Get(const char* name) const
-    {
-        return Find<Control>(form.get(), name);
-    }
-    ui::LineEdit* txtmoji() const { return EditorOf(form.get(), "txtmoji"); }
-    ui::LineEdit* tagField() const { return EditorOf(form.get(), "Text1"); }
+    ui::LineEdit* txtmoji() const { return Editor("txtmoji"); }
+    ui::LineEdit* tagField() const { return Editor("Text1"); }
     ui::Label* preview() const { return Get<ui::Label>("Label7"); }
     ui::OptionButton* option(int n) const
     {
         return Get<ui::OptionButton>(qPrintable(u"Option%1"_s.arg(n)));
     }
-    void Open()
-    {
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
     // The first tick takes the marked colour into the window's state.
     void WaitForFirstTick() { QTRY_VERIFY(!tagField()->text().isEmpty()); }
-    void Click(const char* name)
-    {
-        auto* widget = Get<QWidget>(name);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
     // The label in front of the custom swatch takes the pointer there.
     QWidget* customSwatch() const { return Get<QWidget>("Label9"); }
 
@@ -83,13 +65,8 @@ private slots:
     {
         ui::PrepareApplication(*qApp);
     }
-    void init()
-    {
-        clipboard.texts.clear();
-        form = std::make_unique<windows::Form2>(clipboard);
-        Open();
-    }
-    void cleanup() { form.reset(); }
+    void init() { MakeWindow(); }
+    void cleanup() { DropWindow(); }
 
     void opensWithBlackMarkedAndTagForNothing()
     {

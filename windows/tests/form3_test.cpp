@@ -34,43 +34,21 @@ class Form3Test;
 // A change that a user makes to the window.
 using Change = std::function<void(Form3Test&)>;
 
-class Form3Test : public QObject {
+class Form3Test : public QObject, private testing_support::WindowFixture<windows::Form3> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<windows::Form3> form;
-    testing_support::RecordingClipboard clipboard;
-
-    template <class Control>
-    Control* Get(const char* name) const
-    {
-        return Find<Control>(form.get(), name);
-    }
-    ui::LineEdit* txtmoji() const { return EditorOf(form.get(), "txtmoji"); }
-    ui::LineEdit* address() const { return EditorOf(form.get(), "Text1"); }
-    ui::LineEdit* tagField() const { return EditorOf(form.get(), "Text3"); }
+    ui::LineEdit* txtmoji() const { return Editor("txtmoji"); }
+    ui::LineEdit* address() const { return Editor("Text1"); }
+    ui::LineEdit* tagField() const { return Editor("Text3"); }
     ui::Label* preview() const { return Get<ui::Label>("Label5"); }
-    void Open()
-    {
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void Copy()
-    {
-        auto* button = Get<QWidget>("Command2");
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    }
+    void Copy() { Click("Command2"); }
 
 
 private slots:
     void initTestCase() { ui::PrepareApplication(*qApp); }
-    void init()
-    {
-        clipboard.texts.clear();
-        form = std::make_unique<windows::Form3>(clipboard);
-        Open();
-    }
-    void cleanup() { form.reset(); }
+    void init() { MakeWindow(); }
+    void cleanup() { DropWindow(); }
 
     void opensWithAddressAndFirstTag()
     {

@@ -3,7 +3,7 @@
 
 // What the window tests share: finding a window's controls by name as a user sees them
 // (a text box by its editor), where they stand beside the window's design rows, a clipboard
-// that records what the copy buttons put on it, waiting for a window's ticks, and
+// that records what the copy buttons put on it, the window made anew for each test, waiting for a window's ticks, and
 // driving the modal colour chooser.
 
 #include <QtGui/QInputMethodEvent>
@@ -13,6 +13,7 @@
 #include <QtWidgets/QColorDialog>
 
 #include <algorithm>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -97,6 +98,46 @@ inline void CheckEveryControlIsARow(const QWidget* window,
     shown.sort();
     QCOMPARE(shown, designed);
 }
+
+// A window made anew for each test, with a clipboard that records what its copy buttons
+// put on it, and the ways the tests reach its controls: a test class derives from it
+// beside QObject, makes the window in init() and drops it in cleanup().
+template <class Window>
+class WindowFixture {
+protected:
+    std::unique_ptr<Window> form;
+    RecordingClipboard clipboard;
+
+    template <class Control>
+    Control* Get(const char* name) const
+    {
+        return Find<Control>(form.get(), name);
+    }
+    ui::LineEdit* Editor(const char* name) const { return EditorOf(form.get(), name); }
+
+    // Makes the window with an empty clipboard and opens it.
+    void MakeWindow()
+    {
+        clipboard.texts.clear();
+        form = std::make_unique<Window>(clipboard);
+        Open();
+    }
+    // Shows the window and waits until it is on the screen.
+    void Open()
+    {
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void DropWindow() { form.reset(); }
+
+    // Clicks the middle of the control `name`, as a user does.
+    void Click(const char* name) const
+    {
+        auto* widget = Get<QWidget>(name);
+        QVERIFY2(widget, name);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+};
 
 // Types as a user does: ASCII key by key, anything else committed as an input method
 // commits what the user composed.
