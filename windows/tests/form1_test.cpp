@@ -128,6 +128,19 @@ private slots:
     }
     void controlsStandWhereDesigned() { testing_support::CheckPlace(menu.get()); }
 
+    // What a few controls show when the window opens, as the design gives it.
+    void controlsShowTheirDesignValues_data()
+    {
+        testing_support::AddDesignValueColumns();
+        QTest::newRow("Command3") << u"Command3"_s << u"END"_s << 9.0 << false << false << u"終了 (END)"_s;
+        QTest::newRow("Command1") << u"Command1"_s << u"FONT"_s << 9.0 << false << false << u"フォントタグ (FONT)"_s;
+        QTest::newRow("Text1") << u"Text1"_s << QString() << 9.0 << false << false << u"説明"_s;
+        QTest::newRow("Picture1") << u"Picture1"_s << QString() << 9.0 << false << false << u"作るタグを選んでください"_s;
+        QTest::newRow("Label1") << u"Label1"_s << u"作るタグを選んでください"_s << 9.0 << false << false << QString();
+        QTest::newRow("Label3") << u"Label3"_s << u"もこ・ぱれっと"_s << 11.25 << true << false << QString();
+    }
+    void controlsShowTheirDesignValues() { testing_support::CheckDesignValues(menu.get()); }
+
     void everyControlHasADesignedPlace()
     {
         testing_support::CheckEveryControlIsARow(menu.get(), design::kControls);

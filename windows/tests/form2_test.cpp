@@ -95,6 +95,23 @@ private slots:
     }
     void controlsStandWhereDesigned() { testing_support::CheckPlace(form.get()); }
 
+    // What a few controls show when the window opens, as the design gives it.
+    void controlsShowTheirDesignValues_data()
+    {
+        testing_support::AddDesignValueColumns();
+        QTest::newRow("Command1") << u"Command1"_s << u"作成したタグを、クリップボードにコピー"_s << 9.0 << false << false << QString();
+        QTest::newRow("Text2") << u"Text2"_s << u"\""_s << 9.0 << false << false << QString();
+        QTest::newRow("txtmoji") << u"txtmoji"_s << QString() << 9.0 << false << false << u"表示する文字"_s;
+        QTest::newRow("Option3") << u"Option3"_s << u"3"_s << 9.0 << false << false << QString();
+        QTest::newRow("Option8") << u"Option8"_s << u"Option8"_s << 9.0 << false << false << u"赤"_s;
+        QTest::newRow("Label9") << u"Label9"_s << QString() << 36.0 << false << false << u"その他の色"_s;
+        QTest::newRow("Label8") << u"Label8"_s << u"完成予想"_s << 9.75 << true << false << QString();
+        QTest::newRow("Label6") << u"Label6"_s << u"その他"_s << 9.0 << true << false << QString();
+        QTest::newRow("Label1") << u"Label1"_s << u"FONT"_s << 12.0 << true << false << QString();
+        QTest::newRow("Label7") << u"Label7"_s << QString() << 9.75 << false << false << u"完成予想"_s;
+    }
+    void controlsShowTheirDesignValues() { testing_support::CheckDesignValues(form.get()); }
+
     void everyControlHasADesignedPlace()
     {
         testing_support::CheckEveryControlIsARow(form.get(), design::kControls);

@@ -75,6 +75,20 @@ private slots:
     }
     void controlsStandWhereDesigned() { testing_support::CheckPlace(form.get()); }
 
+    // What a few controls show when the window opens, as the design gives it.
+    void controlsShowTheirDesignValues_data()
+    {
+        testing_support::AddDesignValueColumns();
+        QTest::newRow("Command2") << u"Command2"_s << u"作成したタグを、クリップボードにコピー"_s << 9.0 << false << false << QString();
+        QTest::newRow("Text1") << u"Text1"_s << u"http://"_s << 9.0 << false << false << u"リンク先"_s;
+        QTest::newRow("Text3") << u"Text3"_s << QString() << 9.0 << false << false << u"作成したタグ"_s;
+        QTest::newRow("Label2") << u"Label2"_s << u"LINK"_s << 11.25 << true << false << QString();
+        QTest::newRow("Label4") << u"Label4"_s << u"リンク先"_s << 9.0 << false << false << QString();
+        QTest::newRow("Label5") << u"Label5"_s << QString() << 11.25 << false << true << u"完成予想"_s;
+        QTest::newRow("Label8") << u"Label8"_s << u"完成予想"_s << 9.75 << true << false << QString();
+    }
+    void controlsShowTheirDesignValues() { testing_support::CheckDesignValues(form.get()); }
+
     void everyControlHasADesignedPlace()
     {
         testing_support::CheckEveryControlIsARow(form.get(), design::kControls);

@@ -10,6 +10,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QColorDialog>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "ui/controls/intervaltimer.h"
+#include "ui/controls/label.h"
 #include "ui/controls/notice.h"
 #include "ui/controls/textbox.h"
 #include "ui/conversions/text.h"
@@ -78,6 +80,44 @@ inline void CheckPlace(const QWidget* window)
     const QWidget* holder = inside->parentWidget();
     QCOMPARE(holder == window ? QString() : holder->objectName(), container);
     QCOMPARE(control->geometry(), rect);
+}
+
+// The columns of a table of the values the design gives controls at load: what the
+// control shows (a caption, a button's text, a field's text), its font's points, weight
+// and underline, and what a screen reader calls it.
+inline void AddDesignValueColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shows");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<QString>("accessibleName");
+}
+
+// The control of the row of the table of design values shows them.
+inline void CheckDesignValues(const QWidget* window)
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shows);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, underline);
+    QFETCH(QString, accessibleName);
+    auto* control = window->findChild<QWidget*>(name);
+    QVERIFY2(control, qPrintable(name));
+    if (auto* label = qobject_cast<ui::Label*>(control))
+        QCOMPARE(label->Caption(), shows);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        QCOMPARE(button->text(), shows);
+    else if (auto* field = qobject_cast<ui::LineEdit*>(control))
+        QCOMPARE(field->text(), shows);
+    else
+        QVERIFY2(shows.isEmpty(), "a control that shows no text");
+    QCOMPARE(control->font().pointSizeF(), points);
+    QCOMPARE(control->font().bold(), bold);
+    QCOMPARE(control->font().underline(), underline);
+    QCOMPARE(control->accessibleName(), accessibleName);
 }
 
 // Every control that stands on the window's client area or in a frame is a row of its
