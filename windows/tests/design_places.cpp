@@ -2,8 +2,9 @@
 // Prints the windows' design rows as JSON, for the tests that drive the program on a
 // real display and the benchmarks: each window's client size; the rectangle in twips of
 // each control that stands on its client area ("controls"); and what a screen reader
-// calls each control that has a name of the design's own ("names"), with what it says
-// of it beside where the design gives that ("descriptions"). Those tests find most
+// calls each control that has a name ("names": the name its row gives it, or a button's
+// or a label's caption), with what it says of it beside where the design gives that
+// ("descriptions"). Those tests find most
 // controls by their accessible names; they read here the places of the few that a
 // screen reader has no use for.
 
@@ -61,6 +62,22 @@ bool StandsOnClientArea(const ui::ControlDesign& row)
     }
 }
 
+// What a screen reader calls the control: the name its row gives it, or else the caption
+// of a button or a label, which is its name; a text field's text is none.
+std::u16string_view SpokenName(const ui::ControlDesign& row)
+{
+    if (!row.accessibleName.empty())
+        return row.accessibleName;
+    switch (row.kind) {
+    case ui::ControlKind::CommandButton:
+    case ui::ControlKind::OptionButton:
+    case ui::ControlKind::Label:
+        return row.caption;
+    default:
+        return {};
+    }
+}
+
 // One JSON object of the rows that `take` keeps, each as `value` writes it.
 template <class Take, class Value>
 std::string Object(std::span<const ui::ControlDesign> rows, Take take, Value value)
@@ -107,8 +124,8 @@ std::string Write(std::span<const Window> windows)
         });
         out += ",\n  \"names\": ";
         out += Object(
-            window.rows, [](const ui::ControlDesign& row) { return !row.accessibleName.empty(); },
-            [](const ui::ControlDesign& row) { return Quoted(row.accessibleName); });
+            window.rows, [](const ui::ControlDesign& row) { return !SpokenName(row).empty(); },
+            [](const ui::ControlDesign& row) { return Quoted(SpokenName(row)); });
         out += ",\n  \"descriptions\": ";
         out += Object(
             window.rows,
