@@ -112,8 +112,10 @@ public:
         auto* textLabel = MakeLabel(this, design::Row(u"Label3"), u"表示する文字"_s);
         text_ = MakeField(this, design::Row(u"txtmoji"), textLabel);
 
-        MakeOptions(design::Row(u"Label4"), Q(design::kSizeGroup), design::kSizeOptionNames, sizes_);
-        MakeOptions(design::Row(u"Label5"), Q(design::kColorGroup), design::kColorOptionNames, colors_);
+        MakeOptions(design::Row(u"Label4"), Q(design::kSizeGroup), design::kSizeOptionNames,
+                    sizes_);
+        MakeOptions(design::Row(u"Label5"), Q(design::kColorGroup), design::kColorOptionNames,
+                    colors_);
         const std::uint32_t fills[] = {0x00FF0000, 0x000000FF, 0x0000FFFF, 0x00FFFFFF, 0x00000000};
         const ui::ControlDesign* places[] = {&design::Row(u"Shape1"), &design::Row(u"Shape2"),
                                              &design::Row(u"Shape3"), &design::Row(u"Shape4"),
@@ -224,7 +226,8 @@ private:
         for (std::size_t i = 0; i < sizes_.size(); ++i)
             if (sizes_[i]->isChecked()) {
                 sizeNumber_ = core::SizeChoice[i].sizeNumber;
-                size_ = Q(design::kSizeGroup) + u' ' + Q(design::Row(design::kSizeOptionNames[i]).caption);
+                size_ = Q(design::kSizeGroup) + u' ' +
+                        Q(design::Row(design::kSizeOptionNames[i]).caption);
             }
         for (std::size_t i = 0; i < colors_.size(); ++i)
             if (colors_[i]->isChecked()) {
@@ -269,15 +272,18 @@ public:
         resize(ui::TwipsToPixels(design::kForm.width), ui::TwipsToPixels(design::kForm.height));
         MakeBand(this, design::Row(u"Label1"));
         MakeLabel(this, design::Row(u"Label2"), u"LINK"_s);
-        text_ = MakeField(this, design::Row(u"txtmoji"), MakeLabel(this, design::Row(u"Label3"), u"表示する文字"_s));
-        address_ = MakeField(this, design::Row(u"Text1"), MakeLabel(this, design::Row(u"Label4"), u"リンク先"_s));
+        text_ = MakeField(this, design::Row(u"txtmoji"),
+                          MakeLabel(this, design::Row(u"Label3"), u"表示する文字"_s));
+        address_ = MakeField(this, design::Row(u"Text1"),
+                             MakeLabel(this, design::Row(u"Label4"), u"リンク先"_s));
         auto* heading = MakeLabel(this, design::Row(u"Label8"), u"完成予想"_s);
         preview_ = MakeFrame(this, design::Row(u"Picture1"), u"完成予想"_s);
         heading->setBuddy(preview_);
         shown_ = MakeLabel(preview_, design::Row(u"Label5"), {});
         shown_->setAccessibleName(u"完成予想"_s);
         shown_->setAlignment(Qt::AlignHCenter);
-        tag_ = MakeField(this, design::Row(u"Text3"), MakeLabel(this, design::Row(u"Label6"), u"作成したタグ"_s));
+        tag_ = MakeField(this, design::Row(u"Text3"),
+                         MakeLabel(this, design::Row(u"Label6"), u"作成したタグ"_s));
         copy_ = MakeButton(this, design::Row(u"Command2"), u"作成したタグを、クリップボードにコピー"_s);
         setTabOrder(text_, address_);
         setTabOrder(address_, preview_);

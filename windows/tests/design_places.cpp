@@ -142,9 +142,12 @@ std::string Write(std::span<const Window> windows)
 
 int main()
 {
-    const Window windows[] = {{"Form1", windows::form1_design::kForm, windows::form1_design::kControls},
-                              {"Form2", windows::form2_design::kForm, windows::form2_design::kControls},
-                              {"Form3", windows::form3_design::kForm, windows::form3_design::kControls}};
+    namespace form1 = windows::form1_design;
+    namespace form2 = windows::form2_design;
+    namespace form3 = windows::form3_design;
+    const Window windows[] = {{"Form1", form1::kForm, form1::kControls},
+                              {"Form2", form2::kForm, form2::kControls},
+                              {"Form3", form3::kForm, form3::kControls}};
     const std::string json = Write(windows);
     std::fwrite(json.data(), 1, json.size(), stdout);
     return 0;

@@ -99,9 +99,11 @@ private slots:
     void controlsShowTheirDesignValues_data()
     {
         testing_support::AddDesignValueColumns();
-        QTest::newRow("Command1") << u"Command1"_s << u"作成したタグを、クリップボードにコピー"_s << 9.0 << false << false << QString();
+        QTest::newRow("Command1") << u"Command1"_s << u"作成したタグを、クリップボードにコピー"_s
+                                  << 9.0 << false << false << QString();
         QTest::newRow("Text2") << u"Text2"_s << u"\""_s << 9.0 << false << false << QString();
-        QTest::newRow("txtmoji") << u"txtmoji"_s << QString() << 9.0 << false << false << u"表示する文字"_s;
+        QTest::newRow("txtmoji") << u"txtmoji"_s << QString() << 9.0 << false << false
+                                 << u"表示する文字"_s;
         QTest::newRow("Option3") << u"Option3"_s << u"3"_s << 9.0 << false << false << QString();
         QTest::newRow("Option8") << u"Option8"_s << u"Option8"_s << 9.0 << false << false << u"赤"_s;
         QTest::newRow("Label9") << u"Label9"_s << QString() << 36.0 << false << false << u"その他の色"_s;

@@ -79,7 +79,8 @@ private slots:
     void controlsShowTheirDesignValues_data()
     {
         testing_support::AddDesignValueColumns();
-        QTest::newRow("Command2") << u"Command2"_s << u"作成したタグを、クリップボードにコピー"_s << 9.0 << false << false << QString();
+        QTest::newRow("Command2") << u"Command2"_s << u"作成したタグを、クリップボードにコピー"_s
+                                  << 9.0 << false << false << QString();
         QTest::newRow("Text1") << u"Text1"_s << u"http://"_s << 9.0 << false << false << u"リンク先"_s;
         QTest::newRow("Text3") << u"Text3"_s << QString() << 9.0 << false << false << u"作成したタグ"_s;
         QTest::newRow("Label2") << u"Label2"_s << u"LINK"_s << 11.25 << true << false << QString();

@@ -2,9 +2,10 @@
 #pragma once
 
 // What the window tests share: finding a window's controls by name as a user sees them
-// (a text box by its editor), where they stand beside the window's design rows, a clipboard
-// that records what the copy buttons put on it, the window made anew for each test, waiting for a window's ticks, and
-// driving the modal colour chooser.
+// (a text box by its editor), where they stand beside the window's design rows and what
+// they show, a clipboard that records what the copy buttons put on it, the window made
+// anew for each test, waiting for a window's ticks, and driving the modal colour
+// chooser.
 
 #include <QtGui/QInputMethodEvent>
 #include <QtTest/QSignalSpy>
