@@ -43,6 +43,7 @@ inline constexpr std::array<ui::ControlDesign, 8> kControls{{
     {.kind = Label, .name = u"Label2", .rect = {-120, 120, 3735, 255}, .tabIndex = 5,
      .backColor = ui::kGrey},
 }};
+static_assert(ui::BuildsAWindow(kControls));
 
 constexpr const ui::ControlDesign& Row(std::u16string_view name)
 {

@@ -98,6 +98,7 @@ inline constexpr std::array<ui::ControlDesign, 36> kControls{{
     // The custom colour swatch, white until the chooser gives it a colour.
     {.kind = Shape, .name = u"Shape6", .rect = {3480, 1560, 375, 255}, .fillColor = 0x00FFFFFF},
 }};
+static_assert(ui::BuildsAWindow(kControls));
 
 constexpr const ui::ControlDesign& Row(std::u16string_view name)
 {

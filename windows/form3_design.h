@@ -52,6 +52,7 @@ inline constexpr std::array<ui::ControlDesign, 16> kControls{{
     {.kind = Label, .name = u"Label1", .rect = {-2160, 120, 7815, 255}, .tabIndex = 0,
      .backColor = ui::kGrey},
 }};
+static_assert(ui::BuildsAWindow(kControls));
 
 constexpr const ui::ControlDesign& Row(std::u16string_view name)
 {

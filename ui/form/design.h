@@ -6,6 +6,7 @@
 // every value the control takes when the window is loaded; the window is built from the
 // rows, and tests and tools read the same rows.
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -94,6 +95,26 @@ constexpr const ControlDesign& RowNamed(std::span<const ControlDesign> rows,
         if (row.name == name)
             return row;
     throw "no control of that name in the design";
+}
+
+// Whether a window can be built from `rows`: every name once, every tab index once, and
+// each control in a frame after the frame, which is a picture frame.
+constexpr bool BuildsAWindow(std::span<const ControlDesign> rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        bool containerBefore = rows[i].container.empty();
+        for (std::size_t j = 0; j < i; ++j) {
+            if (rows[j].name == rows[i].name)
+                return false;
+            if (rows[i].tabIndex >= 0 && rows[j].tabIndex == rows[i].tabIndex)
+                return false;
+            if (rows[j].name == rows[i].container && rows[j].kind == ControlKind::PictureBox)
+                containerBefore = true;
+        }
+        if (!containerBefore)
+            return false;
+    }
+    return true;
 }
 
 // A label that names a control for a screen reader, as a Qt label names its buddy; the
