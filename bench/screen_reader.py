@@ -10,7 +10,8 @@ timed from the moment just before the key is sent to the moment Orca logs the ut
 Prints the medians and 90th percentiles of both programs and the program's lag behind the
 stock windows.
 
-    bench/screen_reader.py --app PROGRAM --stock REF_STOCK_WINDOWS --work DIR [--runs N]
+    bench/screen_reader.py --app PROGRAM --stock REF_STOCK_WINDOWS --design DESIGN_PLACES \
+        --work DIR [--runs N]
 """
 
 import argparse
@@ -26,11 +27,11 @@ import orca  # noqa: E402
 import program  # noqa: E402
 import session  # noqa: E402
 
-FIELD = design.FONT.name("txtmoji")
 GOAL = 0.15  # seconds behind the stock windows at most
 
 
 def time_openings(desktop, reader, executable, runs):
+    field_name = design.FONT.name("txtmoji")
     app = program.App(desktop, reader.runnable(executable), **reader.start_as())
     app.wait_window(design.MENU, "menu")
     since = reader.wait_heard("the menu", lambda t: any("もこ・ぱれっと" in x for x in t), 0)
@@ -44,10 +45,10 @@ def time_openings(desktop, reader, executable, runs):
             began = reader.now()
             desktop.key("space")
             after = reader.wait_heard(f"the {button} window",
-                                      lambda t: any(FIELD in x for x in t), since)
+                                      lambda t: any(field_name in x for x in t), since)
             heard = reader.heard(since, after)
             caption.append(next(u.at for u in heard if u.text.rstrip(".") == kind.caption) - began)
-            field.append(next(u.at for u in heard if FIELD in u.text) - began)
+            field.append(next(u.at for u in heard if field_name in u.text) - began)
             window = app.wait_window(kind, button)
             since = reader.mark()
             window.close()
@@ -68,9 +69,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--app", required=True)
     parser.add_argument("--stock", required=True)
+    parser.add_argument("--design", required=True,
+                        help="the built design_places, whose rows name the controls")
     parser.add_argument("--work", required=True)
     parser.add_argument("--runs", type=int, default=10)
     args = parser.parse_args()
+    design.Design(args.design)
     work = Path(args.work)
     shutil.rmtree(work, ignore_errors=True)
     with session.Desktop(work) as desktop, orca.Session(desktop) as reader:

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The menu window's design: its caption and client size, each control's name, rectangle
-// in twips and tab index, front to back, and how a screen reader reads the window.
+// The menu window's design: its caption and client size, and one row for each control,
+// front to back, with every value it takes when the window opens and what a screen
+// reader calls it (a button is said with what the description line says of it).
 
 #include <array>
+#include <string_view>
 
 #include "ui/form/design.h"
 
@@ -12,29 +14,40 @@ namespace windows::form1_design {
 
 inline constexpr ui::FormDesign kForm{u"もこ・ぱれっと", 3405, 1665};
 
-inline constexpr ui::ControlDesign Command3{u"Command3", {2640, 840, 735, 375}, 7};
-inline constexpr ui::ControlDesign Text1{u"Text1", {120, 1320, 3015, 270}, 4};
-inline constexpr ui::ControlDesign Command2{u"Command2", {1320, 840, 1215, 375}, 3};
-inline constexpr ui::ControlDesign Command1{u"Command1", {120, 840, 1215, 375}, 2};
-inline constexpr ui::ControlDesign Picture1{u"Picture1", {120, 480, 2295, 255}, 0};
-inline constexpr ui::ControlDesign Label1{u"Label1", {120, 0, 4335, 255}, 1};  // in Picture1
-inline constexpr ui::ControlDesign Label3{u"Label3", {120, 120, 1815, 255}, 6};
-inline constexpr ui::ControlDesign Label2{u"Label2", {-120, 120, 3735, 255}, 5};
+// What the pointer over each button writes into the description line, and what a
+// screen reader says of the button beside its name.
+inline constexpr std::u16string_view kCommand1Says = u"文字の大きさや、色を変更します";
+inline constexpr std::u16string_view kCommand2Says = u"他のページ等に、リンクを張ります";
+inline constexpr std::u16string_view kCommand3Says = u"終了します";
 
-// The controls on the client area, and those in the instruction frame.
-inline constexpr std::array kOnWindow{Command3, Text1, Command2, Command1, Picture1, Label3,
-                                      Label2};
-inline constexpr std::array kInPicture1{Label1};
+using enum ui::ControlKind;
 
-// What a screen reader calls each control a person meets, and what it says of each
-// button beside: the button's text in the description line.
-inline constexpr std::array<ui::SpokenDesign, 5> kSpoken{{
-    {u"Command3", u"終了 (END)", u"終了します"},
-    {u"Text1", u"説明"},
-    {u"Command2", u"リンクタグ (LINK)", u"他のページ等に、リンクを張ります"},
-    {u"Command1", u"フォントタグ (FONT)", u"文字の大きさや、色を変更します"},
-    {u"Picture1", u"作るタグを選んでください"},
+inline constexpr std::array<ui::ControlDesign, 8> kControls{{
+    {.kind = CommandButton, .name = u"Command3", .rect = {2640, 840, 735, 375}, .tabIndex = 7,
+     .caption = u"END", .accessibleName = u"終了 (END)", .accessibleDescription = kCommand3Says},
+    {.kind = TextBox, .name = u"Text1", .rect = {120, 1320, 3015, 270}, .tabIndex = 4,
+     .enabled = false, .accessibleName = u"説明"},
+    {.kind = CommandButton, .name = u"Command2", .rect = {1320, 840, 1215, 375}, .tabIndex = 3,
+     .caption = u"LINK", .accessibleName = u"リンクタグ (LINK)",
+     .accessibleDescription = kCommand2Says},
+    {.kind = CommandButton, .name = u"Command1", .rect = {120, 840, 1215, 375}, .tabIndex = 2,
+     .caption = u"FONT", .accessibleName = u"フォントタグ (FONT)",
+     .accessibleDescription = kCommand1Says},
+    {.kind = PictureBox, .name = u"Picture1", .rect = {120, 480, 2295, 255}, .tabIndex = 0,
+     .accessibleName = u"作るタグを選んでください"},
+    {.kind = Label, .name = u"Label1", .container = u"Picture1", .rect = {120, 0, 4335, 255},
+     .tabIndex = 1, .caption = u"作るタグを選んでください"},
+    {.kind = Label, .name = u"Label3", .rect = {120, 120, 1815, 255}, .tabIndex = 6,
+     .caption = u"もこ・ぱれっと", .font = ui::FontSpec{11.25, true},
+     .foreColor = ui::kHighlightText, .transparent = true},
+    {.kind = Label, .name = u"Label2", .rect = {-120, 120, 3735, 255}, .tabIndex = 5,
+     .backColor = ui::kGrey},
 }};
-inline constexpr ui::ReadingDesign kReading{kSpoken, {}, {}};
+static_assert(ui::BuildsAWindow(kControls));
+
+constexpr const ui::ControlDesign& Row(std::u16string_view name)
+{
+    return ui::RowNamed(kControls, name);
+}
 
 }  // namespace windows::form1_design

@@ -54,128 +54,39 @@ Form2::Form2() : Form2(ui::SystemClipboard::Instance()) {}
 
 Form2::~Form2() = default;
 
-void Form2::AddOption(ui::OptionButton*& member, const design::OptionDesign& option)
-{
-    Add(member, Client(), option.control);
-    member->SetCaption(ui::ToQString(option.caption));
-    member->SetFont({9});
-    if (!option.spokenName.empty())
-        member->setAccessibleName(ui::ToQString(option.spokenName));
-    member->SetValue(option.marked);
-}
-
 void Form2::BuildControls()
 {
-    QWidget* form = Client();
-
-    Add(Command1, form, design::Command1);
-    Command1->SetCaption(u"作成したタグを、クリップボードにコピー"_s);
-    Command1->SetFont({9});
-
-    Add(Text2, form, design::Text2);
-    Text2->SetText(u"\""_s);
-    Text2->SetFont({9});
-    Text2->SetVisible(false);
-
-    Add(Text1, form, design::Text1);
-    Text1->SetFont({9});
-
-    AddHidden(CommonDialog1, u"CommonDialog1"_s);
-
-    AddHidden(Timer1, u"Timer1"_s);
-    Timer1->SetInterval(5);
-
-    Add(Picture1, form, design::Picture1);
-    Picture1->SetBackColor(ui::kHighlightText);
-    Picture1->SetFont({9});
-
-    Add(Label7, Picture1->Client(), design::Label7);
-    Label7->SetAlignment(Label::Alignment::Center);
-    Label7->SetTransparent(true);
-    Label7->SetFont({9.75});
-
-    // Front to back the design stacks Option12 to Option8, Option5 to Option1, txtmoji
-    // and last Option7.
-    for (std::size_t i = colorOptions_.size() - 1; i > 0; --i)
-        AddOption(colorOptions_[i], design::kColorOptions[i]);
-    for (std::size_t i = sizeOptions_.size(); i-- > 0;)
-        AddOption(sizeOptions_[i], design::kSizeOptions[i]);
-
-    Add(txtmoji, form, design::txtmoji);
-    txtmoji->SetFont({9});
-
-    AddOption(colorOptions_[0], design::kColorOptions[0]);
-
-    Add(Label10, form, design::Label10);
-    Label10->SetCaption(u"作成したタグ"_s);
-    Label10->SetFont({9});
-
-    Add(Label9, form, design::Label9);
-    Label9->SetTransparent(true);
-    Label9->SetTabStop(true);
-
-    Add(Label8, form, design::Label8);
-    Label8->SetCaption(u"完成予想"_s);
-    Label8->SetTransparent(true);
-    Label8->SetFont({9.75, true});
-
-    Add(Line2, form, design::Line2);
-    Line2->SetBorderColor(ui::kHighlightText);
-
-    Add(Line1, form, design::Line1);
-    Line1->SetBorderColor(ui::kGrey);
-
-    Add(Label6, form, design::Label6);
-    Label6->SetCaption(u"その他"_s);
-    Label6->SetTransparent(true);
-    Label6->SetFont({9, true});
-
-    const struct {
-        ui::Shape*& shape;
-        const ui::ControlDesign& place;
-        ui::ColorValue fill;
-    } swatches[] = {
-        {Shape5, design::Shape5, 0x00000000},
-        {Shape4, design::Shape4, 0x00FFFFFF},
-        {Shape3, design::Shape3, 0x0000FFFF},
-        {Shape2, design::Shape2, 0x000000FF},
-    };
-    for (const auto& swatch : swatches) {
-        Add(swatch.shape, form, swatch.place);
-        swatch.shape->SetFillColor(swatch.fill);
-    }
-
-    const struct {
-        Label*& label;
-        const ui::ControlDesign& place;
-        const char16_t* caption;
-    } captions[] = {
-        {Label5, design::Label5, u"色"},
-        {Label4, design::Label4, u"大きさ"},
-        {Label3, design::Label3, u"表示する文字"},
-    };
-    for (const auto& caption : captions) {
-        Add(caption.label, form, caption.place);
-        caption.label->SetCaption(QString::fromUtf16(caption.caption));
-        caption.label->SetFont({9});
-    }
-
-    Add(Label1, form, design::Label1);
-    Label1->SetCaption(u"FONT"_s);
-    Label1->SetForeColor(ui::kHighlightText);
-    Label1->SetTransparent(true);
-    Label1->SetFont({12, true});
-
-    Add(Label2, form, design::Label2);
-    Label2->SetBackColor(ui::kGrey);
-    Label2->SetForeColor(ui::kGrey);
-    Label2->SetFont({9});
-
-    Add(Shape1, form, design::Shape1);
-    Shape1->SetFillColor(0x00FF0000);
-
-    Add(Shape6, form, design::Shape6);
-    Shape6->SetFillColor(0x00FFFFFF);
+    for (const ui::ControlDesign& row : design::kControls)
+        Make(row);
+    Take(Command1, u"Command1");
+    Take(Text2, u"Text2");
+    Take(Text1, u"Text1");
+    Take(CommonDialog1, u"CommonDialog1");
+    Take(Timer1, u"Timer1");
+    Take(Picture1, u"Picture1");
+    Take(Label7, u"Label7");
+    for (std::size_t i = 0; i < sizeOptions_.size(); ++i)
+        Take(sizeOptions_[i], design::kSizeOptionNames[i]);
+    for (std::size_t i = 0; i < colorOptions_.size(); ++i)
+        Take(colorOptions_[i], design::kColorOptionNames[i]);
+    Take(txtmoji, u"txtmoji");
+    Take(Label10, u"Label10");
+    Take(Label9, u"Label9");
+    Take(Label8, u"Label8");
+    Take(Line2, u"Line2");
+    Take(Line1, u"Line1");
+    Take(Label6, u"Label6");
+    Take(Shape5, u"Shape5");
+    Take(Shape4, u"Shape4");
+    Take(Shape3, u"Shape3");
+    Take(Shape2, u"Shape2");
+    Take(Label5, u"Label5");
+    Take(Label4, u"Label4");
+    Take(Label3, u"Label3");
+    Take(Label1, u"Label1");
+    Take(Label2, u"Label2");
+    Take(Shape1, u"Shape1");
+    Take(Shape6, u"Shape6");
 
     connect(Timer1, &ui::IntervalTimer::Timer, this, &Form2::Timer1Timer);
     connect(Label9, &Label::DblClick, this, &Form2::Label9DblClick);
@@ -195,7 +106,6 @@ void Form2::BuildControls()
     previewSize_ = {};
     previewColor_ = {};
     changed_ = true;  // the window has just been loaded
-    Timer1->SetEnabled(true);
 }
 
 void Form2::NoteChange()
@@ -215,7 +125,7 @@ void Form2::Timer1Timer()
             const core::SizeRow& row = core::SizeChoice[i];
             Label7->SetFontSize(row.previewPoints);
             lngSize = row.sizeNumber;
-            previewSize_ = design::kSizeOptions[i].caption;
+            previewSize_ = design::Row(design::kSizeOptionNames[i]).caption;
         }
     }
     for (std::size_t i = 0; i < colorOptions_.size(); ++i) {
@@ -224,7 +134,7 @@ void Form2::Timer1Timer()
             const ui::ColorValue fill = Shape6->FillColor();
             Label7->SetForeColor(row.PreviewColor(fill));
             strColor = row.ColorText(fill);
-            previewColor_ = design::kColorOptions[i].spokenName;
+            previewColor_ = design::Row(design::kColorOptionNames[i]).accessibleName;
         }
     }
     const QString text = txtmoji->Text();

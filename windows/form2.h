@@ -44,7 +44,6 @@ public:
 
 private:
     void BuildControls() override;
-    void AddOption(ui::OptionButton*& member, const form2_design::OptionDesign& option);
 
     // A control that the tick reads has changed: the next tick runs in full.
     void NoteChange();
@@ -64,10 +63,10 @@ private:
     ui::IntervalTimer* Timer1 = nullptr;
     ui::PictureBox* Picture1 = nullptr;
     ui::Label* Label7 = nullptr;
-    // Option1 to Option5 and Option7 to Option12, each at the place of its design in
-    // form2_design's tables, and so of the row it stands for.
-    std::array<ui::OptionButton*, form2_design::kSizeOptions.size()> sizeOptions_{};
-    std::array<ui::OptionButton*, form2_design::kColorOptions.size()> colorOptions_{};
+    // Option1 to Option5 and Option7 to Option12, each at the place of its name in
+    // form2_design's lists, and so of the row of the core's table it stands for.
+    std::array<ui::OptionButton*, form2_design::kSizeOptionNames.size()> sizeOptions_{};
+    std::array<ui::OptionButton*, form2_design::kColorOptionNames.size()> colorOptions_{};
     ui::TextBox* txtmoji = nullptr;
     ui::Label* Label10 = nullptr;
     ui::Label* Label9 = nullptr;

@@ -12,8 +12,6 @@
 #include "ui/services/clipboard.h"
 #include "windows/form3_design.h"
 
-using namespace Qt::StringLiterals;
-
 namespace windows {
 
 using ui::Label;
@@ -31,62 +29,24 @@ Form3::~Form3() = default;
 
 void Form3::BuildControls()
 {
-    QWidget* form = Client();
-
-    Add(Command2, form, design::Command2);
-    Command2->SetCaption(u"作成したタグを、クリップボードにコピー"_s);
-
-    Add(Text3, form, design::Text3);
-
-    Add(Text2, form, design::Text2);
-    Text2->SetText(u"\""_s);
-    Text2->SetVisible(false);
-
-    AddHidden(Timer1, u"Timer1"_s);
-    Timer1->SetInterval(5);
-
-    Add(Picture1, form, design::Picture1);
-    Picture1->SetBackColor(ui::kHighlightText);
-
-    Add(Label5, Picture1->Client(), design::Label5);
-    Label5->SetForeColor(0x00FF0000);
-    Label5->SetAlignment(Label::Alignment::Center);
-    Label5->SetTransparent(true);
-    Label5->SetFont({11.25, false, true});
-
-    Add(Text1, form, design::Text1);
-    Text1->SetText(u"http://"_s);
-
-    Add(txtmoji, form, design::txtmoji);
-
-    Add(Label6, form, design::Label6);
-    Label6->SetCaption(u"作成したタグ"_s);
-
-    Add(Line2, form, design::Line2);
-    Line2->SetBorderColor(ui::kHighlightText);
-
-    Add(Line1, form, design::Line1);
-    Line1->SetBorderColor(ui::kGrey);
-
-    Add(Label8, form, design::Label8);
-    Label8->SetCaption(u"完成予想"_s);
-    Label8->SetTransparent(true);
-    Label8->SetFont({9.75, true});
-
-    Add(Label4, form, design::Label4);
-    Label4->SetCaption(u"リンク先"_s);
-
-    Add(Label3, form, design::Label3);
-    Label3->SetCaption(u"表示する文字"_s);
-
-    Add(Label2, form, design::Label2);
-    Label2->SetCaption(u"LINK"_s);
-    Label2->SetForeColor(ui::kHighlightText);
-    Label2->SetTransparent(true);
-    Label2->SetFont({11.25, true});
-
-    Add(Label1, form, design::Label1);
-    Label1->SetBackColor(ui::kGrey);
+    for (const ui::ControlDesign& row : design::kControls)
+        Make(row);
+    Take(Command2, u"Command2");
+    Take(Text3, u"Text3");
+    Take(Text2, u"Text2");
+    Take(Timer1, u"Timer1");
+    Take(Picture1, u"Picture1");
+    Take(Label5, u"Label5");
+    Take(Text1, u"Text1");
+    Take(txtmoji, u"txtmoji");
+    Take(Label6, u"Label6");
+    Take(Line2, u"Line2");
+    Take(Line1, u"Line1");
+    Take(Label8, u"Label8");
+    Take(Label4, u"Label4");
+    Take(Label3, u"Label3");
+    Take(Label2, u"Label2");
+    Take(Label1, u"Label1");
 
     connect(Timer1, &ui::IntervalTimer::Timer, this, &Form3::Timer1Timer);
     connect(Command2, &ui::CommandButton::Click, this, &Form3::Command2Click);
@@ -96,7 +56,6 @@ void Form3::BuildControls()
     for (ui::TextBox* field : {txtmoji, Text1, Text3})
         connect(field, &ui::TextBox::Edited, this, &Form3::NoteChange);
     changed_ = true;  // the window has just been loaded
-    Timer1->SetEnabled(true);
 }
 
 void Form3::NoteChange()

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The LINK window's design: its caption and client size, each control's name, rectangle
-// in twips and tab index, front to back, and how a screen reader reads the window.
+// The LINK window's design: its caption and client size, one row for each control,
+// front to back, with every value it takes when the window opens and what a screen
+// reader calls it, and which label names which control.
 
 #include <array>
 #include <string_view>
@@ -13,43 +14,59 @@ namespace windows::form3_design {
 
 inline constexpr ui::FormDesign kForm{u"もこ・ぱれっと", 4680, 3180};
 
-inline constexpr ui::ControlDesign Command2{u"Command2", {120, 2880, 4455, 255}, 12};
-inline constexpr ui::ControlDesign Text3{u"Text3", {120, 2520, 4455, 270}, 11};
-inline constexpr ui::ControlDesign Text2{u"Text2", {120, 1200, 150, 270}, 9};
-inline constexpr ui::ControlDesign Picture1{u"Picture1", {120, 1680, 4455, 495}, 7};
-inline constexpr ui::ControlDesign Label5{u"Label5", {0, 120, 4455, 255}, 8};  // in Picture1
-inline constexpr ui::ControlDesign Text1{u"Text1", {1320, 840, 3255, 270}, 5};
-inline constexpr ui::ControlDesign txtmoji{u"txtmoji", {1320, 480, 3255, 270}, 2};
-inline constexpr ui::ControlDesign Label6{u"Label6", {0, 2280, 1215, 255}, 10};
-inline constexpr ui::LineDesign Line2{u"Line2", 840, 1560, 3840, 1560};
-inline constexpr ui::LineDesign Line1{u"Line1", 840, 1545, 3840, 1545};
-inline constexpr ui::ControlDesign Label8{u"Label8", {1920, 1320, 2295, 255}, 6};
-inline constexpr ui::ControlDesign Label4{u"Label4", {120, 920, 1215, 255}, 4};
-inline constexpr ui::ControlDesign Label3{u"Label3", {120, 540, 1575, 255}, 3};
-inline constexpr ui::ControlDesign Label2{u"Label2", {240, 120, 2175, 255}, 1};
-inline constexpr ui::ControlDesign Label1{u"Label1", {-2160, 120, 7815, 255}, 0};
+using enum ui::ControlKind;
 
-// The controls on the client area but the lines, the lines, and the preview frame's.
-inline constexpr std::array kOnWindow{Command2, Text3, Text2, Picture1, Text1, txtmoji, Label6,
-                                      Label8, Label4, Label3, Label2, Label1};
-inline constexpr std::array kLines{Line2, Line1};
-inline constexpr std::array kInPicture1{Label5};
-
-// What a screen reader calls each control a person meets, and which label names which.
-inline constexpr std::array<ui::SpokenDesign, 5> kSpoken{{
-    {u"Text3", u"作成したタグ"},
-    {u"Picture1", u"完成予想"},
-    {u"Label5", u"完成予想"},
-    {u"Text1", u"リンク先"},
-    {u"txtmoji", u"表示する文字"},
+inline constexpr std::array<ui::ControlDesign, 16> kControls{{
+    {.kind = CommandButton, .name = u"Command2", .rect = {120, 2880, 4455, 255},
+     .tabIndex = 12, .caption = u"作成したタグを、クリップボードにコピー"},
+    {.kind = TextBox, .name = u"Text3", .rect = {120, 2520, 4455, 270}, .tabIndex = 11,
+     .accessibleName = u"作成したタグ"},
+    // The quote mark of the tag.
+    {.kind = TextBox, .name = u"Text2", .rect = {120, 1200, 150, 270}, .tabIndex = 9,
+     .caption = u"\"", .visible = false},
+    {.kind = Timer, .name = u"Timer1", .interval = 5},
+    {.kind = PictureBox, .name = u"Picture1", .rect = {120, 1680, 4455, 495}, .tabIndex = 7,
+     .backColor = ui::kHighlightText, .accessibleName = u"完成予想"},
+    {.kind = Label, .name = u"Label5", .container = u"Picture1", .rect = {0, 120, 4455, 255},
+     .tabIndex = 8, .font = ui::FontSpec{11.25, false, true}, .foreColor = 0x00FF0000,
+     .transparent = true, .alignment = ui::TextAlignment::Center,
+     .accessibleName = u"完成予想"},
+    {.kind = TextBox, .name = u"Text1", .rect = {1320, 840, 3255, 270}, .tabIndex = 5,
+     .caption = u"http://", .accessibleName = u"リンク先"},
+    {.kind = TextBox, .name = u"txtmoji", .rect = {1320, 480, 3255, 270}, .tabIndex = 2,
+     .accessibleName = u"表示する文字"},
+    {.kind = Label, .name = u"Label6", .rect = {0, 2280, 1215, 255}, .tabIndex = 10,
+     .caption = u"作成したタグ"},
+    {.kind = Line, .name = u"Line2", .ends = {840, 1560, 3840, 1560},
+     .fillColor = ui::kHighlightText},
+    {.kind = Line, .name = u"Line1", .ends = {840, 1545, 3840, 1545}, .fillColor = ui::kGrey},
+    {.kind = Label, .name = u"Label8", .rect = {1920, 1320, 2295, 255}, .tabIndex = 6,
+     .caption = u"完成予想", .font = ui::FontSpec{9.75, true}, .transparent = true},
+    {.kind = Label, .name = u"Label4", .rect = {120, 920, 1215, 255}, .tabIndex = 4,
+     .caption = u"リンク先"},
+    {.kind = Label, .name = u"Label3", .rect = {120, 540, 1575, 255}, .tabIndex = 3,
+     .caption = u"表示する文字"},
+    {.kind = Label, .name = u"Label2", .rect = {240, 120, 2175, 255}, .tabIndex = 1,
+     .caption = u"LINK", .font = ui::FontSpec{11.25, true}, .foreColor = ui::kHighlightText,
+     .transparent = true},
+    {.kind = Label, .name = u"Label1", .rect = {-2160, 120, 7815, 255}, .tabIndex = 0,
+     .backColor = ui::kGrey},
 }};
+static_assert(ui::BuildsAWindow(kControls));
+
+constexpr const ui::ControlDesign& Row(std::u16string_view name)
+{
+    return ui::RowNamed(kControls, name);
+}
+
+// Which label names which control for a screen reader.
 inline constexpr std::array<ui::LabelDesign, 4> kLabels{{
     {u"Label3", u"txtmoji"},
     {u"Label4", u"Text1"},
     {u"Label8", u"Picture1"},
     {u"Label6", u"Text3"},
 }};
-inline constexpr ui::ReadingDesign kReading{kSpoken, {}, kLabels};
+inline constexpr ui::ReadingDesign kReading{{}, kLabels};
 // What a screen reader hears when the copy button has put the tag on the clipboard.
 inline constexpr std::u16string_view kCopied = u"タグをコピーしました";
 

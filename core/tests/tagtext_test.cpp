@@ -164,21 +164,57 @@ TEST(TagParts, OpeningAndClosingAroundTheText)
     EXPECT_EQ(link.closing, u"</A>");
 }
 
-TEST(SizeChoiceTable, PointSizesAndNumbersPerButton)
+// The FONT window's size table, row by row as the design gives it: the button, its
+// caption, the size number, the preview's points and the size attribute in the tag.
+struct SizeCase {
+    const char* name;
+    int option;
+    std::u16string caption;
+    std::int32_t sizeNumber;
+    double previewPoints;
+    std::u16string tag;  // of the text "x" in red
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os)
 {
-    const int points[] = {9, 12, 14, 19, 33};
-    for (std::size_t i = 0; i < core::SizeChoice.size(); ++i) {
-        const auto& row = core::SizeChoice[i];
-        EXPECT_EQ(row.option, static_cast<int>(i) + 1);
-        EXPECT_EQ(row.sizeNumber, static_cast<int>(i) + 1);
-        EXPECT_EQ(row.caption, std::u16string(1, static_cast<char16_t>(u'1' + i)));
-        EXPECT_EQ(row.previewPoints, points[i]);
-    }
+    *os << c.name;
+}
+
+class SizeChoiceRow : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(SizeChoiceRow, CaptionNumberPointsAndAttribute)
+{
+    const auto& c = GetParam();
+    const core::SizeRow* row = nullptr;
+    for (const auto& r : core::SizeChoice)
+        if (r.option == c.option)
+            row = &r;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->caption, c.caption);
+    EXPECT_EQ(row->sizeNumber, c.sizeNumber);
+    EXPECT_EQ(row->previewPoints, c.previewPoints);
+    EXPECT_EQ(BuildFontTag(u"x", row->sizeNumber, u"red", q), c.tag);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SizeChoiceRow,
+    testing::Values(
+        SizeCase{"Option1", 1, u"1", 1, 9.0, u"<FONT size=\"3\" color=\"red\">x</FONT>"},
+        SizeCase{"Option2", 2, u"2", 2, 12.0, u"<FONT size=\"4\" color=\"red\">x</FONT>"},
+        SizeCase{"Option3", 3, u"3", 3, 14.0, u"<FONT size=\"5\" color=\"red\">x</FONT>"},
+        SizeCase{"Option4", 4, u"4", 4, 19.0, u"<FONT size=\"6\" color=\"red\">x</FONT>"},
+        SizeCase{"Option5", 5, u"5", 5, 33.0, u"<FONT size=\"7\" color=\"red\">x</FONT>"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(SizeChoiceTable, FiveRows)
+{
+    EXPECT_EQ(core::SizeChoice.size(), 5u);
 }
 
 struct ColorCase {
     const char* name;
     int option;
+    int shape;  // the swatch beside the button
     core::ColorValue swatch;
     core::ColorValue preview;
     std::u16string text;
@@ -199,7 +235,7 @@ TEST_P(ColorChoiceRow, PreviewColourAndColourText)
         if (r.option == c.option)
             row = &r;
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->shape, c.option - 6);
+    EXPECT_EQ(row->shape, c.shape);
     EXPECT_EQ(row->PreviewColor(c.swatch), c.preview);
     EXPECT_EQ(row->ColorText(c.swatch), c.text);
 }
@@ -208,16 +244,21 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ColorChoiceRow,
     testing::Values(
         // The fixed rows ignore the swatch's fill; the custom row reads it.
-        ColorCase{"blue", 7, 0x123456, 0x00FF0000, u"blue"},
-        ColorCase{"red", 8, 0x123456, 0x000000FF, u"red"},
-        ColorCase{"yellow", 9, 0x123456, 0x0000FFFF, u"yellow"},
-        ColorCase{"white", 10, 0x123456, 0x00FFFFFF, u"white"},
-        ColorCase{"black", 11, 0x123456, 0x00000000, u"black"},
-        ColorCase{"custom_white", 12, 0x00FFFFFF, 0x00FFFFFF, u"&HFF00FF00FF"},
-        ColorCase{"custom_red", 12, 0x000000FF, 0x000000FF, u"&HFF00000000"},
-        ColorCase{"custom_black", 12, 0x00000000, 0x00000000, u"&H0000000000"},
-        ColorCase{"custom_mixed", 12, 0x00123456, 0x00123456, u"&H5600340012"}),
+        ColorCase{"blue", 7, 1, 0x123456, 0x00FF0000, u"blue"},
+        ColorCase{"red", 8, 2, 0x123456, 0x000000FF, u"red"},
+        ColorCase{"yellow", 9, 3, 0x123456, 0x0000FFFF, u"yellow"},
+        ColorCase{"white", 10, 4, 0x123456, 0x00FFFFFF, u"white"},
+        ColorCase{"black", 11, 5, 0x123456, 0x00000000, u"black"},
+        ColorCase{"custom_white", 12, 6, 0x00FFFFFF, 0x00FFFFFF, u"&HFF00FF00FF"},
+        ColorCase{"custom_red", 12, 6, 0x000000FF, 0x000000FF, u"&HFF00000000"},
+        ColorCase{"custom_black", 12, 6, 0x00000000, 0x00000000, u"&H0000000000"},
+        ColorCase{"custom_mixed", 12, 6, 0x00123456, 0x00123456, u"&H5600340012"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ColorChoiceTable, SixRows)
+{
+    EXPECT_EQ(core::ColorChoice.size(), 6u);
+}
 
 TEST(CustomColorText, OnlyTheLow24BitsCount)
 {

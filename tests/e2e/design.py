@@ -20,43 +20,60 @@ CHOOSER_CAPTION = "色を選択"
 
 # Qt 6.4 tells a picture frame's role as a frame, Qt 6.8 as a panel.
 PICTURE_FRAME = ("frame", "panel")
-COPY_CAPTION = "作成したタグを、クリップボードにコピー"
 
-# The accessible name of each control that the roads find by it, by window design and
-# control, with its AT-SPI role (or roles): a caption beside a field bears the field's
-# name. This table is the one place the names are written in the harness.
-NAMES = {
+# The controls that the roads find by their accessible names, as a screen reader finds
+# them, by window design and control, with their AT-SPI roles: the names themselves come
+# from the design's rows (design_places), a caption beside a field bearing the field's.
+ROLES = {
     "Form1": {
-        "Command1": ("フォントタグ (FONT)", "push button"),
-        "Command2": ("リンクタグ (LINK)", "push button"),
-        "Command3": ("終了 (END)", "push button"),
-        "Text1": ("説明", "text"),  # the description line
-        "Picture1": ("作るタグを選んでください", PICTURE_FRAME),  # the instruction frame
+        "Command1": "push button",
+        "Command2": "push button",
+        "Command3": "push button",
+        "Text1": "text",  # the description line
+        "Picture1": PICTURE_FRAME,  # the instruction frame
     },
     "Form2": {
-        "txtmoji": ("表示する文字", "text"),
-        "Option3": ("3", "radio button"),
-        "Option8": ("赤", "radio button"),
-        "Option12": ("その他", "radio button"),  # the custom colour
-        "Label9": ("その他の色", "push button"),  # in front of the custom swatch
-        "Picture1": ("完成予想", PICTURE_FRAME),  # the preview frame
-        "Text1": ("作成したタグ", "text"),  # the tag field
-        "Command1": (COPY_CAPTION, "push button"),
+        "txtmoji": "text",
+        "Option3": "radio button",
+        "Option8": "radio button",
+        "Option12": "radio button",  # the custom colour
+        "Label9": "push button",  # in front of the custom swatch
+        "Picture1": PICTURE_FRAME,  # the preview frame
+        "Text1": "text",  # the tag field
+        "Command1": "push button",
     },
     "Form3": {
-        "txtmoji": ("表示する文字", "text"),
-        "Text1": ("リンク先", "text"),  # the address
-        "Text3": ("作成したタグ", "text"),  # the tag field
-        "Command2": (COPY_CAPTION, "push button"),
+        "txtmoji": "text",
+        "Text1": "text",  # the address
+        "Text3": "text",  # the tag field
+        "Command2": "push button",
     },
 }
+
+# The design tables of the build under test, once a road has loaded them (Design).
+_loaded = None
 
 
 @dataclass(frozen=True)
 class Named:
-    """A control found by its accessible name through AT-SPI, with its role (or roles)."""
-    name: str
+    """A control found by its accessible name through AT-SPI, with its role (or roles):
+    the name given, or the one the design's row `control` of `form` gives it."""
+    given: str = None
     role: object = None
+    form: str = None
+    control: str = None
+
+    @property
+    def name(self):
+        if self.given is not None:
+            return self.given
+        if _loaded is None:
+            raise Failure(f"{self.control} is found by the name its design row gives it: "
+                          "the road needs --design (the built design_places)")
+        try:
+            return _loaded.tables[self.form]["names"][self.control]
+        except KeyError:
+            raise Failure(f"the design of {self.form} names no {self.control}") from None
 
 
 @dataclass(frozen=True)
@@ -91,7 +108,8 @@ class Kind:
 
 def named(form):
     """The controls of a window design that the roads find by their accessible names."""
-    return {control: Named(name, role) for control, (name, role) in NAMES[form].items()}
+    return {control: Named(role=role, form=form, control=control)
+            for control, role in ROLES[form].items()}
 
 
 MENU = Kind(MENU_CAPTION, "Form1", {**named("Form1"), "Label2": Designed()})  # the title band
@@ -128,6 +146,8 @@ class Design:
         if result.returncode != 0:
             raise Failure(f"{exporter} failed ({result.returncode})")
         self.tables = json.loads(result.stdout)
+        global _loaded
+        _loaded = self
 
     def client(self, form):
         return tuple(self.tables[form]["client"])

@@ -26,6 +26,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/tagtext.h"
 #include "windows/form1_design.h"
@@ -105,38 +107,38 @@ public:
         namespace design = windows::form2_design;
         setWindowTitle(Q(design::kForm.caption));
         resize(ui::TwipsToPixels(design::kForm.width), ui::TwipsToPixels(design::kForm.height));
-        MakeBand(this, design::Label2);
-        MakeLabel(this, design::Label1, u"FONT"_s);
-        auto* textLabel = MakeLabel(this, design::Label3, u"表示する文字"_s);
-        text_ = MakeField(this, design::txtmoji, textLabel);
+        MakeBand(this, design::Row(u"Label2"));
+        MakeLabel(this, design::Row(u"Label1"), u"FONT"_s);
+        auto* textLabel = MakeLabel(this, design::Row(u"Label3"), u"表示する文字"_s);
+        text_ = MakeField(this, design::Row(u"txtmoji"), textLabel);
 
-        MakeOptions(design::Label4, Q(design::kSizeGroup), design::kSizeOptions, sizes_);
-        MakeOptions(design::Label5, Q(design::kColorGroup), design::kColorOptions, colors_);
+        MakeOptions(design::Row(u"Label4"), Q(design::kSizeGroup), design::kSizeOptionNames,
+                    sizes_);
+        MakeOptions(design::Row(u"Label5"), Q(design::kColorGroup), design::kColorOptionNames,
+                    colors_);
         const std::uint32_t fills[] = {0x00FF0000, 0x000000FF, 0x0000FFFF, 0x00FFFFFF, 0x00000000};
-        const ui::ControlDesign* places[] = {&design::Shape1, &design::Shape2, &design::Shape3,
-                                             &design::Shape4, &design::Shape5};
+        const ui::ControlDesign* places[] = {&design::Row(u"Shape1"), &design::Row(u"Shape2"),
+                                             &design::Row(u"Shape3"), &design::Row(u"Shape4"),
+                                             &design::Row(u"Shape5")};
         for (std::size_t i = 0; i < std::size(fills); ++i) {
             auto* swatch = MakeLabel(this, *places[i], {});
             swatch->setStyleSheet(u"background: #%1"_s.arg(ToRgb(fills[i]), 6, 16, QChar(u'0')));
         }
-        MakeLabel(this, design::Label6, u"その他"_s);
-        swatch_ = MakeButton(this, design::Label9, {});
+        MakeLabel(this, design::Row(u"Label6"), u"その他"_s);
+        swatch_ = MakeButton(this, design::Row(u"Label9"), {});
         swatch_->setFlat(true);
-        for (const ui::SpokenDesign& spoken : design::kSpoken)
-            if (spoken.control == u"Label9") {
-                swatch_->setAccessibleName(Q(spoken.name));
-                swatch_->setAccessibleDescription(Q(spoken.description));
-            }
+        swatch_->setAccessibleName(Q(design::Row(u"Label9").accessibleName));
+        swatch_->setAccessibleDescription(Q(design::Row(u"Label9").accessibleDescription));
 
-        auto* heading = MakeLabel(this, design::Label8, u"完成予想"_s);
-        preview_ = MakeFrame(this, design::Picture1, u"完成予想"_s);
+        auto* heading = MakeLabel(this, design::Row(u"Label8"), u"完成予想"_s);
+        preview_ = MakeFrame(this, design::Row(u"Picture1"), u"完成予想"_s);
         heading->setBuddy(preview_);
-        shown_ = MakeLabel(preview_, design::Label7, {});
+        shown_ = MakeLabel(preview_, design::Row(u"Label7"), {});
         shown_->setAccessibleName(u"完成予想"_s);
         shown_->setAlignment(Qt::AlignHCenter);
-        auto* tagLabel = MakeLabel(this, design::Label10, u"作成したタグ"_s);
-        tag_ = MakeField(this, design::Text1, tagLabel);
-        copy_ = MakeButton(this, design::Command1, u"作成したタグを、クリップボードにコピー"_s);
+        auto* tagLabel = MakeLabel(this, design::Row(u"Label10"), u"作成したタグ"_s);
+        tag_ = MakeField(this, design::Row(u"Text1"), tagLabel);
+        copy_ = MakeButton(this, design::Row(u"Command1"), u"作成したタグを、クリップボードにコピー"_s);
 
         Reset();
         QWidget* last = text_;
@@ -174,12 +176,13 @@ public:
 private:
     template <std::size_t N>
     void MakeOptions(const ui::ControlDesign& labelPlace, const QString& name,
-                     const std::array<windows::form2_design::OptionDesign, N>& options,
+                     const std::array<std::u16string_view, N>& names,
                      std::array<QRadioButton*, N>& made)
     {
+        namespace design = windows::form2_design;
         QRect united;
-        for (const auto& option : options)
-            united |= At(option.control);
+        for (std::u16string_view option : names)
+            united |= At(design::Row(option));
         auto* label = MakeLabel(this, labelPlace, name);
         auto* box = new QGroupBox(this);
         box->setFlat(true);
@@ -187,11 +190,12 @@ private:
         box->setAccessibleName(name);
         label->setBuddy(box);
         for (std::size_t i = 0; i < N; ++i) {
-            const bool shown = options[i].spokenName.empty();
-            auto* option = new QRadioButton(shown ? Q(options[i].caption) : QString(), box);
-            option->setGeometry(At(options[i].control).translated(-united.topLeft()));
+            const ui::ControlDesign& row = design::Row(names[i]);
+            const bool shown = row.accessibleName.empty();
+            auto* option = new QRadioButton(shown ? Q(row.caption) : QString(), box);
+            option->setGeometry(At(row).translated(-united.topLeft()));
             if (!shown)
-                option->setAccessibleName(Q(options[i].spokenName));
+                option->setAccessibleName(Q(row.accessibleName));
             // The design's group is one tab stop, on the marked button.
             option->setFocusPolicy(Qt::ClickFocus);
             connect(option, &QRadioButton::toggled, option, [option](bool marked) {
@@ -222,12 +226,13 @@ private:
         for (std::size_t i = 0; i < sizes_.size(); ++i)
             if (sizes_[i]->isChecked()) {
                 sizeNumber_ = core::SizeChoice[i].sizeNumber;
-                size_ = Q(design::kSizeGroup) + u' ' + Q(design::kSizeOptions[i].caption);
+                size_ = Q(design::kSizeGroup) + u' ' +
+                        Q(design::Row(design::kSizeOptionNames[i]).caption);
             }
         for (std::size_t i = 0; i < colors_.size(); ++i)
             if (colors_[i]->isChecked()) {
                 colorText_ = core::ColorChoice[i].ColorText(0x00FFFFFF);
-                color_ = Q(design::kColorOptions[i].spokenName);
+                color_ = Q(design::Row(design::kColorOptionNames[i]).accessibleName);
             }
         const QString text = text_->text();
         shown_->setText(text);
@@ -265,18 +270,21 @@ public:
         namespace design = windows::form3_design;
         setWindowTitle(Q(design::kForm.caption));
         resize(ui::TwipsToPixels(design::kForm.width), ui::TwipsToPixels(design::kForm.height));
-        MakeBand(this, design::Label1);
-        MakeLabel(this, design::Label2, u"LINK"_s);
-        text_ = MakeField(this, design::txtmoji, MakeLabel(this, design::Label3, u"表示する文字"_s));
-        address_ = MakeField(this, design::Text1, MakeLabel(this, design::Label4, u"リンク先"_s));
-        auto* heading = MakeLabel(this, design::Label8, u"完成予想"_s);
-        preview_ = MakeFrame(this, design::Picture1, u"完成予想"_s);
+        MakeBand(this, design::Row(u"Label1"));
+        MakeLabel(this, design::Row(u"Label2"), u"LINK"_s);
+        text_ = MakeField(this, design::Row(u"txtmoji"),
+                          MakeLabel(this, design::Row(u"Label3"), u"表示する文字"_s));
+        address_ = MakeField(this, design::Row(u"Text1"),
+                             MakeLabel(this, design::Row(u"Label4"), u"リンク先"_s));
+        auto* heading = MakeLabel(this, design::Row(u"Label8"), u"完成予想"_s);
+        preview_ = MakeFrame(this, design::Row(u"Picture1"), u"完成予想"_s);
         heading->setBuddy(preview_);
-        shown_ = MakeLabel(preview_, design::Label5, {});
+        shown_ = MakeLabel(preview_, design::Row(u"Label5"), {});
         shown_->setAccessibleName(u"完成予想"_s);
         shown_->setAlignment(Qt::AlignHCenter);
-        tag_ = MakeField(this, design::Text3, MakeLabel(this, design::Label6, u"作成したタグ"_s));
-        copy_ = MakeButton(this, design::Command2, u"作成したタグを、クリップボードにコピー"_s);
+        tag_ = MakeField(this, design::Row(u"Text3"),
+                         MakeLabel(this, design::Row(u"Label6"), u"作成したタグ"_s));
+        copy_ = MakeButton(this, design::Row(u"Command2"), u"作成したタグを、クリップボードにコピー"_s);
         setTabOrder(text_, address_);
         setTabOrder(address_, preview_);
         setTabOrder(preview_, tag_);
@@ -325,23 +333,22 @@ public:
         namespace design = windows::form1_design;
         setWindowTitle(Q(design::kForm.caption));
         resize(ui::TwipsToPixels(design::kForm.width), ui::TwipsToPixels(design::kForm.height));
-        MakeBand(this, design::Label2);
-        MakeLabel(this, design::Label3, u"もこ・ぱれっと"_s);
-        auto* instruction = MakeFrame(this, design::Picture1, u"作るタグを選んでください"_s);
-        MakeLabel(instruction, design::Label1, u"作るタグを選んでください"_s);
-        auto* font = MakeButton(this, design::Command1, u"FONT"_s);
-        auto* link = MakeButton(this, design::Command2, u"LINK"_s);
-        auto* end = MakeButton(this, design::Command3, u"END"_s);
-        auto* line = MakeField(this, design::Text1, nullptr);
+        MakeBand(this, design::Row(u"Label2"));
+        MakeLabel(this, design::Row(u"Label3"), u"もこ・ぱれっと"_s);
+        auto* instruction = MakeFrame(this, design::Row(u"Picture1"), u"作るタグを選んでください"_s);
+        MakeLabel(instruction, design::Row(u"Label1"), u"作るタグを選んでください"_s);
+        auto* font = MakeButton(this, design::Row(u"Command1"), u"FONT"_s);
+        auto* link = MakeButton(this, design::Row(u"Command2"), u"LINK"_s);
+        auto* end = MakeButton(this, design::Row(u"Command3"), u"END"_s);
+        auto* line = MakeField(this, design::Row(u"Text1"), nullptr);
         line->setEnabled(false);
-        for (const ui::SpokenDesign& spoken : design::kSpoken) {
-            auto* control = spoken.control == u"Command1"   ? static_cast<QWidget*>(font)
-                            : spoken.control == u"Command2" ? static_cast<QWidget*>(link)
-                            : spoken.control == u"Command3" ? static_cast<QWidget*>(end)
-                            : spoken.control == u"Text1"    ? static_cast<QWidget*>(line)
-                                                            : static_cast<QWidget*>(instruction);
-            control->setAccessibleName(Q(spoken.name));
-            control->setAccessibleDescription(Q(spoken.description));
+        const std::pair<QWidget*, std::u16string_view> spoken[] = {
+            {font, u"Command1"}, {link, u"Command2"}, {end, u"Command3"},
+            {line, u"Text1"},    {instruction, u"Picture1"},
+        };
+        for (const auto& [control, name] : spoken) {
+            control->setAccessibleName(Q(design::Row(name).accessibleName));
+            control->setAccessibleDescription(Q(design::Row(name).accessibleDescription));
         }
         setTabOrder(instruction, font);
         setTabOrder(font, link);

@@ -7,16 +7,20 @@
 
 #include "ui/controls/accessibility.h"
 #include "ui/controls/clientarea.h"
+#include "ui/controls/commandbutton.h"
 #include "ui/controls/intervaltimer.h"
 #include "ui/controls/label.h"
 #include "ui/controls/line.h"
 #include "ui/controls/notice.h"
 #include "ui/controls/optionbutton.h"
 #include "ui/controls/optiongroup.h"
+#include "ui/controls/picturebox.h"
+#include "ui/controls/shape.h"
 #include "ui/controls/textbox.h"
 #include "ui/conversions/fonts.h"
 #include "ui/conversions/text.h"
 #include "ui/editor/lineedit.h"
+#include "ui/services/commondialog.h"
 
 namespace ui {
 
@@ -92,12 +96,6 @@ void Form::ApplyReading()
     const auto control = [this](std::u16string_view name) {
         return client_->findChild<QWidget*>(ToQString(name));
     };
-    for (const SpokenDesign& spoken : reading_.spoken) {
-        QWidget* widget = control(spoken.control);
-        Q_ASSERT_X(widget, "Form::ApplyReading", "a spoken name for a control the window lacks");
-        widget->setAccessibleName(ToQString(spoken.name));
-        widget->setAccessibleDescription(ToQString(spoken.description));
-    }
     for (const OptionGroupDesign& group : reading_.groups) {
         std::vector<OptionButton*> members;
         for (std::u16string_view name : group.options)
@@ -124,30 +122,123 @@ void Form::Announce(const QString& message)
         notice_->Tell(message);
 }
 
-void Form::Register(QWidget* control, const ControlDesign& design, std::function<void()> forget)
+QWidget* Form::Container(const ControlDesign& row) const
 {
-    control->setObjectName(ToQString(design.name));
-    control->setGeometry(ToPixels(design.rect));
+    if (row.container.empty())
+        return client_;
+    auto* frame = Named<PictureBox>(row.container);
+    Q_ASSERT_X(frame, "Form::Make", "a control in a frame made after it");
+    return frame->Client();
+}
+
+void Form::Place(QWidget* control, const ControlDesign& row)
+{
+    control->setObjectName(ToQString(row.name));
+    control->setGeometry(ToPixels(row.rect));
     control->lower();
-    if (design.tabIndex >= 0)
-        tabOrder_.emplace_back(design.tabIndex, control);
-    forget_.push_back(std::move(forget));
+    if (row.tabIndex >= 0)
+        tabOrder_.emplace_back(row.tabIndex, control);
+    if (!row.accessibleName.empty())
+        control->setAccessibleName(ToQString(row.accessibleName));
+    if (!row.accessibleDescription.empty())
+        control->setAccessibleDescription(ToQString(row.accessibleDescription));
 }
 
-TextBox* Form::Add(TextBox*& member, QWidget* parent, const ControlDesign& design)
+void Form::Make(const ControlDesign& row)
 {
-    member = new TextBox(parent);
-    member->setObjectName(ToQString(design.name));
-    Register(&member->Editor(), design, [&member] { member = nullptr; });
-    return member;
-}
-
-Line* Form::Add(Line*& member, QWidget* parent, const LineDesign& design)
-{
-    member = new Line(parent);
-    Register(member, {design.name, {}}, [&member] { member = nullptr; });
-    member->SetEnds(design.x1, design.y1, design.x2, design.y2);
-    return member;
+    QWidget* parent = Container(row);
+    const QString caption = ToQString(row.caption);
+    switch (row.kind) {
+    case ControlKind::CommandButton: {
+        auto* button = new CommandButton(parent);
+        Place(button, row);
+        button->SetCaption(caption);
+        if (row.font)
+            button->SetFont(*row.font);
+        break;
+    }
+    case ControlKind::TextBox: {
+        // The text box stands on the window as its editor: the editor takes the name,
+        // the place and the tab index, and the text box the name as well.
+        auto* box = new TextBox(parent);
+        box->setObjectName(ToQString(row.name));
+        Place(&box->Editor(), row);
+        if (!caption.isEmpty())
+            box->SetText(caption);
+        if (row.font)
+            box->SetFont(*row.font);
+        if (!row.visible)
+            box->SetVisible(false);
+        if (!row.enabled)
+            box->SetEnabled(false);
+        break;
+    }
+    case ControlKind::Label: {
+        auto* label = new Label(parent);
+        Place(label, row);
+        if (!caption.isEmpty())
+            label->SetCaption(caption);
+        if (row.foreColor)
+            label->SetForeColor(*row.foreColor);
+        if (row.backColor)
+            label->SetBackColor(*row.backColor);
+        if (row.transparent)
+            label->SetTransparent(true);
+        if (row.alignment == TextAlignment::Center)
+            label->SetAlignment(Label::Alignment::Center);
+        if (row.font)
+            label->SetFont(*row.font);
+        if (row.tabStop)
+            label->SetTabStop(true);
+        break;
+    }
+    case ControlKind::OptionButton: {
+        auto* option = new OptionButton(parent);
+        Place(option, row);
+        option->SetCaption(caption);
+        if (row.font)
+            option->SetFont(*row.font);
+        option->SetValue(row.marked);
+        break;
+    }
+    case ControlKind::PictureBox: {
+        auto* picture = new PictureBox(parent);
+        Place(picture, row);
+        if (row.backColor)
+            picture->SetBackColor(*row.backColor);
+        if (row.font)
+            picture->SetFont(*row.font);
+        break;
+    }
+    case ControlKind::Shape: {
+        auto* shape = new Shape(parent);
+        Place(shape, row);
+        if (row.fillColor)
+            shape->SetFillColor(*row.fillColor);
+        break;
+    }
+    case ControlKind::Line: {
+        auto* line = new Line(parent);
+        Place(line, row);
+        line->SetEnds(row.ends.x1, row.ends.y1, row.ends.x2, row.ends.y2);
+        if (row.fillColor)
+            line->SetBorderColor(*row.fillColor);
+        break;
+    }
+    case ControlKind::Timer: {
+        // No place on the screen.
+        auto* timer = new IntervalTimer(parent);
+        timer->setObjectName(ToQString(row.name));
+        timer->SetInterval(row.interval);
+        timer->SetEnabled(row.enabled);
+        break;
+    }
+    case ControlKind::ColorDialog: {
+        auto* dialog = new CommonDialog(parent);
+        dialog->setObjectName(ToQString(row.name));
+        break;
+    }
+    }
 }
 
 void Form::ApplyTabOrder()

@@ -9,16 +9,16 @@
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "ui/conversions/text.h"
 #include "ui/form/design.h"
 
 namespace ui {
 
-class Line;
 class Notice;
-class TextBox;
 
 class Form : public QWidget {
     Q_OBJECT
@@ -38,7 +38,7 @@ protected:
     // `reading` says how a screen reader reads the controls, which it names.
     explicit Form(const FormDesign& design, const ReadingDesign& reading = {});
 
-    // Makes every control at its design value, front to back.
+    // Makes every control at its design value, front to back, and connects the handlers.
     virtual void BuildControls() = 0;
     // The window's Load event, after the controls exist and before it first shows.
     virtual void FormLoad() {}
@@ -46,32 +46,18 @@ protected:
     // The client area; controls placed on the window belong to it.
     QWidget* Client() const { return client_; }
 
-    // Makes a control on `parent` (the client area or a picture frame's) as its design
-    // says: names it, places it behind the controls made before it, and gives it its tab
-    // index. `member` points at the control until the window closes.
+    // Makes the control of one row of the design, with every value the row gives it, on
+    // the client area or in the picture frame the row names (made before it), behind the
+    // controls made before it, in its tab place.
+    void Make(const ControlDesign& row);
+
+    // Points `member` at the control named `name` until the window closes.
     template <class Control>
-    Control* Add(Control*& member, QWidget* parent, const ControlDesign& design)
+    void Take(Control*& member, std::u16string_view name)
     {
-        member = new Control(parent);
-        Register(member, design, [&member] { member = nullptr; });
-        return member;
-    }
-
-    // A text box stands on the window as its editor: the editor takes the name, the
-    // place and the tab index, and the text box the name as well.
-    TextBox* Add(TextBox*& member, QWidget* parent, const ControlDesign& design);
-
-    // A line is placed by its ends.
-    Line* Add(Line*& member, QWidget* parent, const LineDesign& design);
-
-    // Makes a control that has no place on the screen (a timer, a dialog).
-    template <class Control>
-    Control* AddHidden(Control*& member, const QString& name)
-    {
-        member = new Control(client_);
-        member->setObjectName(name);
+        member = Named<Control>(name);
+        Q_ASSERT_X(member, "Form::Take", "a control the window has not made");
         forget_.emplace_back([&member] { member = nullptr; });
-        return member;
     }
 
     // Tells a screen reader `message` while nothing changes on the screen.
@@ -82,7 +68,15 @@ protected:
 private:
     void Load();
     void ApplyReading();
-    void Register(QWidget* control, const ControlDesign& design, std::function<void()> forget);
+    template <class Control>
+    Control* Named(std::u16string_view name) const
+    {
+        return client_->findChild<Control*>(ToQString(name));
+    }
+    QWidget* Container(const ControlDesign& row) const;
+    // Names the control, places it behind those made before it, and gives it its tab
+    // place and what a screen reader calls it.
+    void Place(QWidget* control, const ControlDesign& row);
     void ApplyTabOrder();
     void DropControls();
 

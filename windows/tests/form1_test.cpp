@@ -29,6 +29,12 @@ const QString kEndText = u"終了します"_s;
 
 namespace design = windows::form1_design;
 
+// Where the menu's design puts a control, in twips: where the pointer goes.
+constexpr ui::TwipRect Placed(std::u16string_view name)
+{
+    return design::Row(name).rect;
+}
+
 // A point of the menu's client area in twips, and where it lies in pixels.
 struct Twips {
     int x;
@@ -89,14 +95,6 @@ private:
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
 
-    static std::vector<testing_support::DesignedPlace> Places()
-    {
-        std::vector<testing_support::DesignedPlace> places;
-        testing_support::AddPlaces(places, design::kOnWindow, {});
-        testing_support::AddPlaces(places, design::kInPicture1, u"Picture1"_s);
-        return places;
-    }
-
 private slots:
     void initTestCase() { app::PrepareApplication(*qApp); }
     void init()
@@ -123,12 +121,39 @@ private slots:
         QCOMPARE(Find<ui::Label>(menu.get(), "Label1")->Caption(), u"作るタグを選んでください"_s);
     }
 
-    void controlsStandWhereDesigned_data() { testing_support::AddPlaceRows(Places()); }
+    // A few places, each from the design's twips at 15 to a pixel, among them one that
+    // reaches past the window's edge and one in the preview frame.
+    void controlsStandWhereDesigned_data()
+    {
+        testing_support::AddPlaceColumns();
+        QTest::newRow("Command1") << u"Command1"_s << QString() << QRect(8, 56, 81, 25);
+        QTest::newRow("Command2") << u"Command2"_s << QString() << QRect(88, 56, 81, 25);
+        QTest::newRow("Label2") << u"Label2"_s << QString() << QRect(-8, 8, 249, 17);
+        QTest::newRow("Label1") << u"Label1"_s << u"Picture1"_s << QRect(8, 0, 289, 17);
+    }
     void controlsStandWhereDesigned() { testing_support::CheckPlace(menu.get()); }
+
+    // What a few controls show when the window opens, as the design gives it.
+    void controlsShowTheirDesignValues_data()
+    {
+        testing_support::AddDesignValueColumns();
+        QTest::newRow("Command3") << u"Command3"_s << u"END"_s << 9.0 << false << false
+                                  << u"終了 (END)"_s;
+        QTest::newRow("Command1") << u"Command1"_s << u"FONT"_s << 9.0 << false << false
+                                  << u"フォントタグ (FONT)"_s;
+        QTest::newRow("Text1") << u"Text1"_s << QString() << 9.0 << false << false << u"説明"_s;
+        QTest::newRow("Picture1") << u"Picture1"_s << QString() << 9.0 << false << false
+                                  << u"作るタグを選んでください"_s;
+        QTest::newRow("Label1") << u"Label1"_s << u"作るタグを選んでください"_s << 9.0 << false
+                                << false << QString();
+        QTest::newRow("Label3") << u"Label3"_s << u"もこ・ぱれっと"_s << 11.25 << true << false
+                                << QString();
+    }
+    void controlsShowTheirDesignValues() { testing_support::CheckDesignValues(menu.get()); }
 
     void everyControlHasADesignedPlace()
     {
-        testing_support::CheckEveryControlHasAPlace(menu.get(), Places());
+        testing_support::CheckEveryControlIsARow(menu.get(), design::kControls);
     }
 
     void descriptionLineFollowsThePointer_data()
@@ -138,16 +163,16 @@ private slots:
         QTest::addColumn<QString>("shown");
         // `from` puts a text on the line first, so that "unchanged" can be seen. The
         // places come from the menu's design.
-        const ui::TwipRect font = design::Command1.rect;
-        const ui::TwipRect line = design::Text1.rect;
-        const ui::TwipRect frame = design::Picture1.rect;
+        const ui::TwipRect font = Placed(u"Command1");
+        const ui::TwipRect line = Placed(u"Text1");
+        const ui::TwipRect frame = Placed(u"Picture1");
         const QPoint overFont = At({font.left + font.width / 4, MiddleY(font)});
         const QPoint belowButtons = At({MiddleX(line), (Bottom(font) + line.top) / 2});
         QTest::newRow("FONT") << belowButtons << overFont << kFontText;
-        QTest::newRow("LINK") << belowButtons << Middle(design::Command2.rect) << kLinkText;
-        QTest::newRow("END") << belowButtons << Middle(design::Command3.rect) << kEndText;
+        QTest::newRow("LINK") << belowButtons << Middle(Placed(u"Command2")) << kLinkText;
+        QTest::newRow("END") << belowButtons << Middle(Placed(u"Command3")) << kEndText;
         QTest::newRow("FONT and LINK overlap: LINK is in front")
-            << overFont << At({(design::Command2.rect.left + Right(font)) / 2, MiddleY(font)})
+            << overFont << At({(Placed(u"Command2").left + Right(font)) / 2, MiddleY(font)})
             << kLinkText;
         QTest::newRow("bare window below the buttons") << overFont << belowButtons << QString();
         QTest::newRow("bare window beside the frame")
@@ -156,12 +181,12 @@ private slots:
         QTest::newRow("description line itself") << overFont << Middle(line) << QString();
         QTest::newRow("title band")
             << overFont
-            << At({(Right(design::Label3.rect) + Right(design::Label2.rect)) / 2,
-                   MiddleY(design::Label2.rect)})
+            << At({(Right(Placed(u"Label3")) + Right(Placed(u"Label2"))) / 2,
+                   MiddleY(Placed(u"Label2"))})
             << kFontText;
-        QTest::newRow("title text") << overFont << Middle(design::Label3.rect) << kFontText;
+        QTest::newRow("title text") << overFont << Middle(Placed(u"Label3")) << kFontText;
         // The frame's inside left of its label, and the label within the frame.
-        const int label = frame.left + design::Label1.rect.left;
+        const int label = frame.left + Placed(u"Label1").left;
         QTest::newRow("instruction frame")
             << overFont << At({(frame.left + label) / 2, MiddleY(frame)}) << kFontText;
         QTest::newRow("instruction label")
@@ -180,7 +205,7 @@ private slots:
 
     void lineKeepsItsTextWhenThePointerLeavesFast()
     {
-        MoveTo(Middle(design::Command3.rect));
+        MoveTo(Middle(Placed(u"Command3")));
         QCOMPARE(line()->text(), kEndText);
         // Out past END in one jump: the window system reports only that it left.
         QEvent leave(QEvent::Leave);
@@ -193,7 +218,7 @@ private slots:
     {
         Press("Command1");
         QVERIFY(QTest::qWaitForWindowActive(&form2->Instance()));
-        MoveTo(Middle(design::Command2.rect));
+        MoveTo(Middle(Placed(u"Command2")));
         QCOMPARE(line()->text(), kLinkText);
         QVERIFY(form2->Instance().isActiveWindow());
     }
@@ -289,9 +314,8 @@ private slots:
         const QSize designed = menu->size();
         menu->showMaximized();
         QTRY_VERIFY(menu->size() != designed);
-        QCOMPARE(Find<QWidget>(menu.get(), "Command3")->geometry(),
-                 ui::ToPixels(design::Command3.rect));
-        QCOMPARE(Find<QWidget>(menu.get(), "Label2")->geometry(), ui::ToPixels(design::Label2.rect));
+        QCOMPARE(Find<QWidget>(menu.get(), "Command3")->geometry(), QRect(176, 56, 49, 25));
+        QCOMPARE(Find<QWidget>(menu.get(), "Label2")->geometry(), QRect(-8, 8, 249, 17));
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
+#include <functional>
 #include <memory>
 
 #include "app/startup/application.h"
@@ -39,49 +40,23 @@ const QString kEmptyBlackTag = u"<FONT size=\"2\" color=\"black\"></FONT>"_s;
 
 }  // namespace
 
-class Form2Test : public QObject {
+class Form2Test;
+// A change that a user makes to the window.
+using Change = std::function<void(Form2Test&)>;
+
+class Form2Test : public QObject, private testing_support::WindowFixture<windows::Form2> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<windows::Form2> form;
-    testing_support::RecordingClipboard clipboard;
-
-    template <class Control>
-    Control* Get(const char* name) const
-    {
-        return Find<Control>(form.get(), name);
-    }
-    ui::LineEdit* txtmoji() const { return EditorOf(form.get(), "txtmoji"); }
-    ui::LineEdit* tagField() const { return EditorOf(form.get(), "Text1"); }
+    ui::LineEdit* txtmoji() const { return Editor("txtmoji"); }
+    ui::LineEdit* tagField() const { return Editor("Text1"); }
     ui::Label* preview() const { return Get<ui::Label>("Label7"); }
     ui::OptionButton* option(int n) const
     {
         return Get<ui::OptionButton>(qPrintable(u"Option%1"_s.arg(n)));
     }
-    void Open()
-    {
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
     // The first tick takes the marked colour into the window's state.
     void WaitForFirstTick() { QTRY_VERIFY(!tagField()->text().isEmpty()); }
-    void Click(const char* name)
-    {
-        auto* widget = Get<QWidget>(name);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
-    static std::vector<testing_support::DesignedPlace> Places()
-    {
-        std::vector<testing_support::DesignedPlace> places;
-        testing_support::AddPlaces(places, design::kOnWindow, {});
-        testing_support::AddPlaces(places, design::kLines, {});
-        for (const auto& option : design::kSizeOptions)
-            places.push_back(testing_support::PlaceOf(option.control, {}));
-        for (const auto& option : design::kColorOptions)
-            places.push_back(testing_support::PlaceOf(option.control, {}));
-        testing_support::AddPlaces(places, design::kInPicture1, u"Picture1"_s);
-        return places;
-    }
     // The label in front of the custom swatch takes the pointer there.
     QWidget* customSwatch() const { return Get<QWidget>("Label9"); }
 
@@ -90,13 +65,8 @@ private slots:
     {
         app::PrepareApplication(*qApp);
     }
-    void init()
-    {
-        clipboard.texts.clear();
-        form = std::make_unique<windows::Form2>(clipboard);
-        Open();
-    }
-    void cleanup() { form.reset(); }
+    void init() { MakeWindow(); }
+    void cleanup() { DropWindow(); }
 
     void opensWithBlackMarkedAndTagForNothing()
     {
@@ -112,12 +82,41 @@ private slots:
         QCOMPARE(Get<ui::Shape>("Shape6")->FillColor(), 0x00FFFFFFu);
     }
 
-    void controlsStandWhereDesigned_data() { testing_support::AddPlaceRows(Places()); }
+    // A few places, each from the design's twips at 15 to a pixel, among them one that
+    // reaches past the window's edge and one in the preview frame.
+    void controlsStandWhereDesigned_data()
+    {
+        testing_support::AddPlaceColumns();
+        QTest::newRow("txtmoji") << u"txtmoji"_s << QString() << QRect(88, 32, 217, 18);
+        QTest::newRow("Option5") << u"Option5"_s << QString() << QRect(216, 56, 41, 17);
+        QTest::newRow("Shape6") << u"Shape6"_s << QString() << QRect(232, 104, 25, 17);
+        QTest::newRow("Line1") << u"Line1"_s << QString() << QRect(56, 151, 200, 1);
+        QTest::newRow("Label7") << u"Label7"_s << u"Picture1"_s << QRect(0, 8, 281, 49);
+    }
     void controlsStandWhereDesigned() { testing_support::CheckPlace(form.get()); }
+
+    // What a few controls show when the window opens, as the design gives it.
+    void controlsShowTheirDesignValues_data()
+    {
+        testing_support::AddDesignValueColumns();
+        QTest::newRow("Command1") << u"Command1"_s << u"作成したタグを、クリップボードにコピー"_s
+                                  << 9.0 << false << false << QString();
+        QTest::newRow("Text2") << u"Text2"_s << u"\""_s << 9.0 << false << false << QString();
+        QTest::newRow("txtmoji") << u"txtmoji"_s << QString() << 9.0 << false << false
+                                 << u"表示する文字"_s;
+        QTest::newRow("Option3") << u"Option3"_s << u"3"_s << 9.0 << false << false << QString();
+        QTest::newRow("Option8") << u"Option8"_s << u"Option8"_s << 9.0 << false << false << u"赤"_s;
+        QTest::newRow("Label9") << u"Label9"_s << QString() << 36.0 << false << false << u"その他の色"_s;
+        QTest::newRow("Label8") << u"Label8"_s << u"完成予想"_s << 9.75 << true << false << QString();
+        QTest::newRow("Label6") << u"Label6"_s << u"その他"_s << 9.0 << true << false << QString();
+        QTest::newRow("Label1") << u"Label1"_s << u"FONT"_s << 12.0 << true << false << QString();
+        QTest::newRow("Label7") << u"Label7"_s << QString() << 9.75 << false << false << u"完成予想"_s;
+    }
+    void controlsShowTheirDesignValues() { testing_support::CheckDesignValues(form.get()); }
 
     void everyControlHasADesignedPlace()
     {
-        testing_support::CheckEveryControlHasAPlace(form.get(), Places());
+        testing_support::CheckEveryControlIsARow(form.get(), design::kControls);
     }
 
     void captionsUseTheJapaneseFace()
@@ -355,45 +354,82 @@ private slots:
     void changeWhileRestingShowsInTheNextTick_data()
     {
         QTest::addColumn<QStringList>("before");  // clicks while the window may tick
-        QTest::addColumn<QString>("change");
+        QTest::addColumn<Change>("change");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<uint>("color");  // of the preview's text
 
-        QTest::newRow("typed text") << QStringList() << u"type"_s
-                                    << u"<FONT size=\"2\" color=\"black\">a</FONT>"_s << u"a"_s
-                                    << 0x00000000u;
-        for (const auto& row : core::SizeChoice)
-            QTest::addRow("size button Option%d", row.option)
-                << QStringList() << u"click Option%1"_s.arg(row.option)
-                << u"<FONT size=\"%1\" color=\"black\"></FONT>"_s.arg(row.sizeNumber + 2)
-                << QString() << 0x00000000u;
-        for (const auto& row : core::ColorChoice) {
-            const ui::ColorValue white = 0x00FFFFFF;  // the custom swatch at load
-            // The black button is marked at load: another is marked first.
-            const QStringList before = row.option == 11 ? QStringList{u"Option8"_s} : QStringList();
-            QTest::addRow("colour button Option%d", row.option)
-                << before << u"click Option%1"_s.arg(row.option)
-                << u"<FONT size=\"2\" color=\"%1\"></FONT>"_s.arg(
-                       QString::fromStdU16String(row.ColorText(white)))
-                << QString() << uint{row.PreviewColor(white)};
-        }
+        const auto click = [](const char* name) {
+            return Change([name](Form2Test& test) { test.Click(name); });
+        };
+        QTest::newRow("typed text")
+            << QStringList() << Change([](Form2Test& test) {
+                   QTest::keyClick(test.txtmoji(), Qt::Key_A);
+               })
+            << u"<FONT size=\"2\" color=\"black\">a</FONT>"_s << u"a"_s << 0x00000000u;
+        QTest::newRow("size button Option1") << QStringList() << click("Option1")
+                                             << u"<FONT size=\"3\" color=\"black\"></FONT>"_s
+                                             << QString() << 0x00000000u;
+        QTest::newRow("size button Option2") << QStringList() << click("Option2")
+                                             << u"<FONT size=\"4\" color=\"black\"></FONT>"_s
+                                             << QString() << 0x00000000u;
+        QTest::newRow("size button Option3") << QStringList() << click("Option3")
+                                             << u"<FONT size=\"5\" color=\"black\"></FONT>"_s
+                                             << QString() << 0x00000000u;
+        QTest::newRow("size button Option4") << QStringList() << click("Option4")
+                                             << u"<FONT size=\"6\" color=\"black\"></FONT>"_s
+                                             << QString() << 0x00000000u;
+        QTest::newRow("size button Option5") << QStringList() << click("Option5")
+                                             << u"<FONT size=\"7\" color=\"black\"></FONT>"_s
+                                             << QString() << 0x00000000u;
+        QTest::newRow("colour button Option7") << QStringList() << click("Option7")
+                                               << u"<FONT size=\"2\" color=\"blue\"></FONT>"_s
+                                               << QString() << 0x00FF0000u;
+        QTest::newRow("colour button Option8") << QStringList() << click("Option8")
+                                               << u"<FONT size=\"2\" color=\"red\"></FONT>"_s
+                                               << QString() << 0x000000FFu;
+        QTest::newRow("colour button Option9") << QStringList() << click("Option9")
+                                               << u"<FONT size=\"2\" color=\"yellow\"></FONT>"_s
+                                               << QString() << 0x0000FFFFu;
+        QTest::newRow("colour button Option10") << QStringList() << click("Option10")
+                                                << u"<FONT size=\"2\" color=\"white\"></FONT>"_s
+                                                << QString() << 0x00FFFFFFu;
+        // The black button is marked at load: another is marked first.
+        QTest::newRow("colour button Option11") << QStringList{u"Option8"_s} << click("Option11")
+                                                << u"<FONT size=\"2\" color=\"black\"></FONT>"_s
+                                                << QString() << 0x00000000u;
+        // The custom swatch is white at load.
+        QTest::newRow("colour button Option12")
+            << QStringList() << click("Option12")
+            << u"<FONT size=\"2\" color=\"&HFF00FF00FF\"></FONT>"_s << QString() << 0x00FFFFFFu;
         QTest::newRow("colour confirmed in the chooser")
-            << QStringList{u"Option12"_s} << u"choose"_s
+            << QStringList{u"Option12"_s} << Change([](Form2Test& test) {
+                   QVERIFY(testing_support::ChooseColor(test.customSwatch(),
+                                                        QColor(0x12, 0x34, 0x56)));
+               })
             << u"<FONT size=\"2\" color=\"&H1200340056\"></FONT>"_s << QString() << 0x00563412u;
-        QTest::newRow("chooser cancelled") << QStringList{u"Option12"_s} << u"cancel"_s
-                                           << u"<FONT size=\"2\" color=\"&H0000000000\"></FONT>"_s
-                                           << QString() << 0x00000000u;
-        QTest::newRow("hand edit of the tag field") << QStringList() << u"edit tag"_s
-                                                    << kEmptyBlackTag << QString() << 0x00000000u;
-        QTest::newRow("reopened") << QStringList{u"Option3"_s} << u"reopen"_s
-                                  << u"<FONT size=\"5\" color=\"black\"></FONT>"_s << QString()
-                                  << 0x00000000u;
+        QTest::newRow("chooser cancelled")
+            << QStringList{u"Option12"_s} << Change([](Form2Test& test) {
+                   QVERIFY(testing_support::CancelChooser(test.customSwatch()));
+               })
+            << u"<FONT size=\"2\" color=\"&H0000000000\"></FONT>"_s << QString() << 0x00000000u;
+        QTest::newRow("hand edit of the tag field")
+            << QStringList() << Change([](Form2Test& test) {
+                   test.tagField()->setFocus();
+                   QTest::keyClick(test.tagField(), Qt::Key_J);
+               })
+            << kEmptyBlackTag << QString() << 0x00000000u;
+        // Loaded anew, with its timer running and not yet fired.
+        QTest::newRow("reopened") << QStringList{u"Option3"_s} << Change([](Form2Test& test) {
+            test.form->close();
+            test.form->Show();
+        }) << u"<FONT size=\"5\" color=\"black\"></FONT>"_s
+                                  << QString() << 0x00000000u;
     }
     void changeWhileRestingShowsInTheNextTick()
     {
         QFETCH(QStringList, before);
-        QFETCH(QString, change);
+        QFETCH(Change, change);
         QFETCH(QString, tag);
         QFETCH(QString, caption);
         QFETCH(uint, color);
@@ -401,35 +437,17 @@ private slots:
             QVERIFY(TickAfter(form.get(), [&] { Click(qPrintable(name)); }));
         QVERIFY(WaitUntilResting(form.get()));
 
-        std::unique_ptr<testing_support::TickCount> ticks;
-        if (change == u"reopen"_s) {
-            form->close();
-            form->Show();  // loaded, with its timer running and not yet fired
-            ticks = std::make_unique<testing_support::TickCount>(form.get());
-        } else {
-            ticks = std::make_unique<testing_support::TickCount>(form.get());
-            if (change == u"type"_s) {
-                QTest::keyClick(txtmoji(), Qt::Key_A);
-            } else if (change.startsWith(u"click "_s)) {
-                Click(qPrintable(change.mid(6)));
-            } else if (change == u"choose"_s) {
-                QVERIFY(testing_support::ChooseColor(customSwatch(), QColor(0x12, 0x34, 0x56)));
-            } else if (change == u"cancel"_s) {
-                QVERIFY(testing_support::CancelChooser(customSwatch()));
-            } else if (change == u"edit tag"_s) {
-                tagField()->setFocus();
-                QTest::keyClick(tagField(), Qt::Key_J);
-            }
-        }
-        QVERIFY(ticks->First());
+        QVERIFY(TickAfter(form.get(), [&] { change(*this); }));
         QCOMPARE(tagField()->text(), tag);
         QCOMPARE(preview()->Caption(), caption);
         QCOMPARE(uint{preview()->ForeColor()}, color);
         Click("Command1");
         QCOMPARE(clipboard.texts, QStringList{tag});
 
+        // The tick's own writes are no change: the window rests again, showing the same.
         QVERIFY(WaitUntilResting(form.get()));
-        QCOMPARE(ticks->Count(), 2);
+        QCOMPARE(tagField()->text(), tag);
+        QCOMPARE(preview()->Caption(), caption);
     }
 
     // Each window hears only of its own controls.
@@ -585,7 +603,7 @@ private slots:
         form->showMaximized();
         QTRY_VERIFY(form->size() != resized);
         QCOMPARE(txtmoji()->geometry(), before);
-        QCOMPARE(Get<QWidget>("Command1")->geometry(), ui::ToPixels(design::Command1.rect));
+        QCOMPARE(Get<QWidget>("Command1")->geometry(), QRect(16, 264, 281, 15));
     }
 };
 

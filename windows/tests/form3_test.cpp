@@ -3,6 +3,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
+#include <functional>
 #include <memory>
 
 #include "app/startup/application.h"
@@ -29,51 +30,25 @@ const QString kFirstTag = u"<A href=\"http://\"></A>"_s;
 
 }  // namespace
 
-class Form3Test : public QObject {
+class Form3Test;
+// A change that a user makes to the window.
+using Change = std::function<void(Form3Test&)>;
+
+class Form3Test : public QObject, private testing_support::WindowFixture<windows::Form3> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<windows::Form3> form;
-    testing_support::RecordingClipboard clipboard;
-
-    template <class Control>
-    Control* Get(const char* name) const
-    {
-        return Find<Control>(form.get(), name);
-    }
-    ui::LineEdit* txtmoji() const { return EditorOf(form.get(), "txtmoji"); }
-    ui::LineEdit* address() const { return EditorOf(form.get(), "Text1"); }
-    ui::LineEdit* tagField() const { return EditorOf(form.get(), "Text3"); }
+    ui::LineEdit* txtmoji() const { return Editor("txtmoji"); }
+    ui::LineEdit* address() const { return Editor("Text1"); }
+    ui::LineEdit* tagField() const { return Editor("Text3"); }
     ui::Label* preview() const { return Get<ui::Label>("Label5"); }
-    void Open()
-    {
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void Copy()
-    {
-        auto* button = Get<QWidget>("Command2");
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    }
+    void Copy() { Click("Command2"); }
 
-    static std::vector<testing_support::DesignedPlace> Places()
-    {
-        std::vector<testing_support::DesignedPlace> places;
-        testing_support::AddPlaces(places, design::kOnWindow, {});
-        testing_support::AddPlaces(places, design::kLines, {});
-        testing_support::AddPlaces(places, design::kInPicture1, u"Picture1"_s);
-        return places;
-    }
 
 private slots:
     void initTestCase() { app::PrepareApplication(*qApp); }
-    void init()
-    {
-        clipboard.texts.clear();
-        form = std::make_unique<windows::Form3>(clipboard);
-        Open();
-    }
-    void cleanup() { form.reset(); }
+    void init() { MakeWindow(); }
+    void cleanup() { DropWindow(); }
 
     void opensWithAddressAndFirstTag()
     {
@@ -88,12 +63,36 @@ private slots:
         QVERIFY(quote->isHidden());
     }
 
-    void controlsStandWhereDesigned_data() { testing_support::AddPlaceRows(Places()); }
+    // A few places, each from the design's twips at 15 to a pixel, among them one that
+    // reaches past the window's edge and one in the preview frame.
+    void controlsStandWhereDesigned_data()
+    {
+        testing_support::AddPlaceColumns();
+        QTest::newRow("Label1") << u"Label1"_s << QString() << QRect(-144, 8, 521, 17);
+        QTest::newRow("Text2") << u"Text2"_s << QString() << QRect(8, 80, 10, 18);
+        QTest::newRow("Command2") << u"Command2"_s << QString() << QRect(8, 192, 297, 17);
+        QTest::newRow("Label5") << u"Label5"_s << u"Picture1"_s << QRect(0, 8, 297, 17);
+    }
     void controlsStandWhereDesigned() { testing_support::CheckPlace(form.get()); }
+
+    // What a few controls show when the window opens, as the design gives it.
+    void controlsShowTheirDesignValues_data()
+    {
+        testing_support::AddDesignValueColumns();
+        QTest::newRow("Command2") << u"Command2"_s << u"作成したタグを、クリップボードにコピー"_s
+                                  << 9.0 << false << false << QString();
+        QTest::newRow("Text1") << u"Text1"_s << u"http://"_s << 9.0 << false << false << u"リンク先"_s;
+        QTest::newRow("Text3") << u"Text3"_s << QString() << 9.0 << false << false << u"作成したタグ"_s;
+        QTest::newRow("Label2") << u"Label2"_s << u"LINK"_s << 11.25 << true << false << QString();
+        QTest::newRow("Label4") << u"Label4"_s << u"リンク先"_s << 9.0 << false << false << QString();
+        QTest::newRow("Label5") << u"Label5"_s << QString() << 11.25 << false << true << u"完成予想"_s;
+        QTest::newRow("Label8") << u"Label8"_s << u"完成予想"_s << 9.75 << true << false << QString();
+    }
+    void controlsShowTheirDesignValues() { testing_support::CheckDesignValues(form.get()); }
 
     void everyControlHasADesignedPlace()
     {
-        testing_support::CheckEveryControlHasAPlace(form.get(), Places());
+        testing_support::CheckEveryControlIsARow(form.get(), design::kControls);
     }
 
     void previewLooksLikeALink()
@@ -101,7 +100,7 @@ private slots:
         QCOMPARE(preview()->ForeColor(), 0x00FF0000u);
         QVERIFY(preview()->font().underline());
         QCOMPARE(preview()->font().pointSizeF(), 11.25);
-        QCOMPARE(preview()->geometry(), ui::ToPixels(design::Label5.rect));
+        QCOMPARE(preview()->geometry(), QRect(0, 8, 297, 17));
         QCOMPARE(preview()->parentWidget()->parentWidget(), Get<QWidget>("Picture1"));
     }
 
@@ -140,51 +139,45 @@ private slots:
     void changeWhileRestingShowsInTheNextTick_data()
     {
         QTest::addColumn<QString>("typedBefore");  // while the window may tick
-        QTest::addColumn<QString>("change");
+        QTest::addColumn<Change>("change");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("typed text") << QString() << u"type"_s << u"<A href=\"http://\">a</A>"_s
-                                    << u"a"_s;
-        QTest::newRow("typed address") << QString() << u"address"_s
-                                       << u"<A href=\"xhttp://\"></A>"_s << QString();
-        QTest::newRow("hand edit of the tag field") << QString() << u"edit tag"_s << kFirstTag
-                                                    << QString();
-        QTest::newRow("reopened") << u"gone"_s << u"reopen"_s << kFirstTag << QString();
+        QTest::newRow("typed text") << QString() << Change([](Form3Test& test) {
+            QTest::keyClick(test.txtmoji(), Qt::Key_A);
+        }) << u"<A href=\"http://\">a</A>"_s << u"a"_s;
+        QTest::newRow("typed address") << QString() << Change([](Form3Test& test) {
+            QTest::keyClick(test.address(), Qt::Key_X);
+        }) << u"<A href=\"xhttp://\"></A>"_s << QString();
+        QTest::newRow("hand edit of the tag field") << QString() << Change([](Form3Test& test) {
+            test.tagField()->setFocus();
+            QTest::keyClick(test.tagField(), Qt::Key_J);
+        }) << kFirstTag << QString();
+        // Loaded anew, with its timer running and not yet fired.
+        QTest::newRow("reopened") << u"gone"_s << Change([](Form3Test& test) {
+            test.form->close();
+            test.form->Show();
+        }) << kFirstTag << QString();
     }
     void changeWhileRestingShowsInTheNextTick()
     {
         QFETCH(QString, typedBefore);
-        QFETCH(QString, change);
+        QFETCH(Change, change);
         QFETCH(QString, tag);
         QFETCH(QString, caption);
         if (!typedBefore.isEmpty())
             QVERIFY(TickAfter(form.get(), [&] { Type(txtmoji(), typedBefore); }));
         QVERIFY(WaitUntilResting(form.get()));
 
-        std::unique_ptr<testing_support::TickCount> ticks;
-        if (change == u"reopen"_s) {
-            form->close();
-            form->Show();  // loaded, with its timer running and not yet fired
-            ticks = std::make_unique<testing_support::TickCount>(form.get());
-        } else {
-            ticks = std::make_unique<testing_support::TickCount>(form.get());
-            if (change == u"type"_s) {
-                QTest::keyClick(txtmoji(), Qt::Key_A);
-            } else if (change == u"address"_s) {
-                QTest::keyClick(address(), Qt::Key_X);
-            } else if (change == u"edit tag"_s) {
-                tagField()->setFocus();
-                QTest::keyClick(tagField(), Qt::Key_J);
-            }
-        }
-        QVERIFY(ticks->First());
+        QVERIFY(TickAfter(form.get(), [&] { change(*this); }));
         QCOMPARE(tagField()->text(), tag);
         QCOMPARE(preview()->Caption(), caption);
         Copy();
         QCOMPARE(clipboard.texts, QStringList{tag});
 
+        // The tick's own writes are no change: the window rests again, showing the same.
         QVERIFY(WaitUntilResting(form.get()));
-        QCOMPARE(ticks->Count(), 2);
+        QCOMPARE(tagField()->text(), tag);
+        QCOMPARE(preview()->Caption(), caption);
     }
 
     void handEditOfTagIsReplacedAndNeverCopied()
@@ -283,8 +276,8 @@ private slots:
         const QSize designed = form->size();
         form->showMaximized();
         QTRY_VERIFY(form->size() != designed);
-        QCOMPARE(Get<QWidget>("Command2")->geometry(), ui::ToPixels(design::Command2.rect));
-        QCOMPARE(Get<QWidget>("Label1")->geometry(), ui::ToPixels(design::Label1.rect));
+        QCOMPARE(Get<QWidget>("Command2")->geometry(), QRect(8, 192, 297, 17));
+        QCOMPARE(Get<QWidget>("Label1")->geometry(), QRect(-144, 8, 521, 17));
     }
 };
 

@@ -57,17 +57,34 @@ public:
     QStringList handed;
 };
 
-// A clipboard that cannot be written. Qt's X11 clipboard behaves so when the X server
-// ignores its claim on the selection: it drops the text and leaves the clipboard with
-// whatever it held, which the program's clipboard then finds.
-class RefusingClipboard final : public ui::Clipboard {
+// Another program that takes the clipboard back the moment this one claims it, holding
+// `held`: what Qt's X11 clipboard meets when the X server ignores the program's claim on
+// the selection, which leaves the clipboard with its owner. It keeps what the program
+// offered before it took the clipboard back.
+class ClipboardTaker final : public QObject {
 public:
-    bool SetText(const QString& text) override
+    explicit ClipboardTaker(const QString& held) : held_(held)
     {
-        refused << text;
-        return false;
+        QGuiApplication::clipboard()->setText(held_);
+        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+                &ClipboardTaker::TakeBack);
     }
-    QStringList refused;
+    QStringList offered;
+
+private:
+    void TakeBack()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (taking_ || clipboard->text() == held_)
+            return;
+        offered << clipboard->text();
+        taking_ = true;
+        clipboard->setText(held_);
+        taking_ = false;
+    }
+
+    const QString held_;
+    bool taking_ = false;
 };
 
 // Where a scheme would be opened, if anything ever tried.
@@ -557,16 +574,16 @@ private slots:
         QVERIFY(tenDigits.match(tagField->text()).hasMatch());
     }
 
-    // The copy button when the clipboard cannot be written: the window hands its tag over
-    // once per press, shows nothing, tells a screen reader nothing, changes nothing, and
-    // goes on working.
+    // The copy button when the clipboard cannot be written, through the program's own
+    // clipboard, which finds that the clipboard does not offer its text: the window
+    // hands its tag over once per press, shows nothing, tells a screen reader nothing,
+    // changes nothing, and goes on working.
     void copyToClipboardThatRefusesChangesNothing_data() { BothWindows(); }
     void copyToClipboardThatRefusesChangesNothing()
     {
         QFETCH(Window, window);
         const Controls names = ControlsOf(window);
-        RefusingClipboard refusing;
-        QVERIFY(Open(window, refusing));
+        QVERIFY(Open(window, ui::SystemClipboard::Instance()));
         auto* txtmoji = Editor("txtmoji");
         auto* tagField = Editor(names.tagField);
         auto* copy = Get<ui::CommandButton>(names.copyButton);
@@ -578,7 +595,7 @@ private slots:
         }
         QTRY_VERIFY(tagField->text().contains(u"<b>もこ</b>"_s));
         const QString tag = tagField->text();
-        QGuiApplication::clipboard()->setText(u"held by another program"_s);
+        const ClipboardTaker other(u"held by another program"_s);
 
         auto snapshot = [this] {
             QStringList state;
@@ -608,7 +625,7 @@ private slots:
         QTest::keyClick(copy, Qt::Key_Space);
         QVERIFY(QTest::qWaitFor(resting));
 
-        QCOMPARE(refusing.refused, QStringList({tag, tag}));
+        QCOMPARE(other.offered, QStringList({tag, tag}));
         QCOMPARE(snapshot(), before);
         QCOMPARE(form->size(), size);
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);

@@ -2,21 +2,26 @@
 #pragma once
 
 // What the window tests share: finding a window's controls by name as a user sees them
-// (a text box by its editor), the places the window's design gives them, a clipboard
-// that records what the copy buttons put on it, waiting for a window's ticks, and
-// driving the modal colour chooser.
+// (a text box by its editor), where they stand beside the window's design rows and what
+// they show, a clipboard that records what the copy buttons put on it, the window made
+// anew for each test, waiting for a window's ticks, and driving the modal colour
+// chooser.
 
 #include <QtGui/QInputMethodEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QColorDialog>
 
 #include <algorithm>
+#include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "ui/controls/intervaltimer.h"
+#include "ui/controls/label.h"
 #include "ui/controls/notice.h"
 #include "ui/controls/textbox.h"
 #include "ui/conversions/text.h"
@@ -53,48 +58,17 @@ inline ui::LineEdit* EditorOf(const QWidget* window, const char* name)
     return box ? &box->Editor() : nullptr;
 }
 
-// Where a window's design puts a control: the picture frame it stands in (none for the
-// window's client area) and its rectangle there, in pixels.
-struct DesignedPlace {
-    QString name;
-    QString container;
-    QRect rect;
-};
-
-inline DesignedPlace PlaceOf(const ui::ControlDesign& design, const QString& container)
-{
-    return {ui::ToQString(design.name), container, ui::ToPixels(design.rect)};
-}
-
-// A line: one pixel thick, from its first end to its second.
-inline DesignedPlace PlaceOf(const ui::LineDesign& design, const QString& container)
-{
-    const int width = std::max(design.x2 - design.x1, ui::kTwipsPerPixel);
-    const int height = std::max(design.y2 - design.y1, ui::kTwipsPerPixel);
-    return {ui::ToQString(design.name), container,
-            ui::ToPixels({design.x1, design.y1, width, height})};
-}
-
-template <class Designs>
-void AddPlaces(std::vector<DesignedPlace>& places, const Designs& designs,
-               const QString& container)
-{
-    for (const auto& design : designs)
-        places.push_back(PlaceOf(design, container));
-}
-
-// One row for each place: the control stands there.
-inline void AddPlaceRows(const std::vector<DesignedPlace>& places)
+// The columns of a table of places: a control, the picture frame it stands in (empty
+// for the window's client area) and its rectangle there, in pixels.
+inline void AddPlaceColumns()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("rect");
-    for (const DesignedPlace& place : places)
-        QTest::newRow(qPrintable(place.name)) << place.name << place.container << place.rect;
 }
 
-// The control stands where the row of AddPlaceRows says, on the client area of the
-// window or of the frame that the row names.
+// The control stands where the row of the table of places says, on the client area of
+// the window or of the frame that the row names.
 inline void CheckPlace(const QWidget* window)
 {
     QFETCH(QString, name);
@@ -109,14 +83,53 @@ inline void CheckPlace(const QWidget* window)
     QCOMPARE(control->geometry(), rect);
 }
 
-// Every control that stands on the window's client area or in a frame has its place
-// among `places`, once: the design tables hold the whole window.
-inline void CheckEveryControlHasAPlace(const QWidget* window,
-                                       const std::vector<DesignedPlace>& places)
+// The columns of a table of the values the design gives controls at load: what the
+// control shows (a caption, a button's text, a field's text), its font's points, weight
+// and underline, and what a screen reader calls it.
+inline void AddDesignValueColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shows");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<QString>("accessibleName");
+}
+
+// The control of the row of the table of design values shows them.
+inline void CheckDesignValues(const QWidget* window)
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shows);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, underline);
+    QFETCH(QString, accessibleName);
+    auto* control = window->findChild<QWidget*>(name);
+    QVERIFY2(control, qPrintable(name));
+    if (auto* label = qobject_cast<ui::Label*>(control))
+        QCOMPARE(label->Caption(), shows);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        QCOMPARE(button->text(), shows);
+    else if (auto* field = qobject_cast<ui::LineEdit*>(control))
+        QCOMPARE(field->text(), shows);
+    else
+        QVERIFY2(shows.isEmpty(), "a control that shows no text");
+    QCOMPARE(control->font().pointSizeF(), points);
+    QCOMPARE(control->font().bold(), bold);
+    QCOMPARE(control->font().underline(), underline);
+    QCOMPARE(control->accessibleName(), accessibleName);
+}
+
+// Every control that stands on the window's client area or in a frame is a row of its
+// design, once, and every row that shows stands there: the rows hold the whole window.
+inline void CheckEveryControlIsARow(const QWidget* window,
+                                    std::span<const ui::ControlDesign> rows)
 {
     QStringList designed;
-    for (const DesignedPlace& place : places)
-        designed << place.name;
+    for (const ui::ControlDesign& row : rows)
+        if (row.kind != ui::ControlKind::Timer && row.kind != ui::ControlKind::ColorDialog)
+            designed << ui::ToQString(row.name);
     QStringList shown;
     for (const QWidget* inside : window->findChildren<QWidget*>(QStringLiteral("client")))
         for (const QWidget* control : inside->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -126,6 +139,46 @@ inline void CheckEveryControlHasAPlace(const QWidget* window,
     shown.sort();
     QCOMPARE(shown, designed);
 }
+
+// A window made anew for each test, with a clipboard that records what its copy buttons
+// put on it, and the ways the tests reach its controls: a test class derives from it
+// beside QObject, makes the window in init() and drops it in cleanup().
+template <class Window>
+class WindowFixture {
+protected:
+    std::unique_ptr<Window> form;
+    RecordingClipboard clipboard;
+
+    template <class Control>
+    Control* Get(const char* name) const
+    {
+        return Find<Control>(form.get(), name);
+    }
+    ui::LineEdit* Editor(const char* name) const { return EditorOf(form.get(), name); }
+
+    // Makes the window with an empty clipboard and opens it.
+    void MakeWindow()
+    {
+        clipboard.texts.clear();
+        form = std::make_unique<Window>(clipboard);
+        Open();
+    }
+    // Shows the window and waits until it is on the screen.
+    void Open()
+    {
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void DropWindow() { form.reset(); }
+
+    // Clicks the middle of the control `name`, as a user does.
+    void Click(const char* name) const
+    {
+        auto* widget = Get<QWidget>(name);
+        QVERIFY2(widget, name);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+};
 
 // Types as a user does: ASCII key by key, anything else committed as an input method
 // commits what the user composed.
@@ -170,12 +223,16 @@ private:
 };
 
 // Makes a change and waits for the window's next tick, which is the first that can
-// see the change; false if none comes.
+// see the change; false if none comes. A change that loads the window anew gives it a
+// timer of its own, which has not fired yet when the change returns.
 template <typename Change>
 [[nodiscard]] bool TickAfter(const QWidget* window, Change&& change)
 {
+    const ui::IntervalTimer* timer = TimerOf(window);
     TickCount ticks(window);
     std::forward<Change>(change)();
+    if (TimerOf(window) != timer)
+        return TickCount(window).First();
     return ticks.First();
 }
 

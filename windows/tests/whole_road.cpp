@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "app/startup/application.h"
 #include "ui/controls/intervaltimer.h"
@@ -28,6 +29,7 @@
 #include "windows/form1.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
+#include "windows/tests/support.h"
 
 using namespace Qt::StringLiterals;
 
@@ -43,19 +45,20 @@ void Expect(bool ok, const char* what)
     }
 }
 
+// The window tests' ways to a control, each missing control a failure of the road.
 template <class Control>
 Control* Find(const QWidget* window, const char* name)
 {
-    auto* control = window->findChild<Control*>(QString::fromLatin1(name));
+    auto* control = testing_support::Find<Control>(window, name);
     Expect(control != nullptr, name);
     return control;
 }
 
-// The editor of a text box: what a user types into.
 ui::LineEdit* EditorOf(const QWidget* window, const char* name)
 {
-    auto* box = Find<ui::TextBox>(window, name);
-    return box ? &box->Editor() : nullptr;
+    ui::LineEdit* editor = testing_support::EditorOf(window, name);
+    Expect(editor != nullptr, name);
+    return editor;
 }
 
 void Click(QWidget* widget)
@@ -79,12 +82,8 @@ void Type(QWidget* field, const QString& ascii, const QString& composed)
 template <typename Change>
 void TickAfter(const QWidget* form, Change&& change)
 {
-    auto* timer = Find<ui::IntervalTimer>(form, "Timer1");
-    if (!timer)
-        return;
-    QSignalSpy ticks(timer, &ui::IntervalTimer::Timer);
-    change();
-    Expect(!ticks.isEmpty() || ticks.wait(), "a tick follows the change");
+    Expect(testing_support::TickAfter(form, std::forward<Change>(change)),
+           "a tick follows the change");
 }
 
 QPushButton* ButtonWithText(const QWidget* dialog, const QString& text)

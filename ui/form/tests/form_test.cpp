@@ -21,6 +21,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+inline constexpr ui::ControlDesign kControls[] = {
+    {.kind = ui::ControlKind::TextBox, .name = u"Text1", .rect = {120, 120, 2000, 270},
+     .tabIndex = 0},
+    {.kind = ui::ControlKind::CommandButton, .name = u"Command1", .rect = {120, 600, 1200, 375},
+     .tabIndex = 1, .caption = u"END"},
+};
+
 class SelfClosingForm final : public ui::Form {
 public:
     SelfClosingForm() : ui::Form({u"form", 3000, 1500}) {}
@@ -33,9 +40,10 @@ public:
 private:
     void BuildControls() override
     {
-        Add(Text1, Client(), {u"Text1", {120, 120, 2000, 270}, 0});
-        Add(Command1, Client(), {u"Command1", {120, 600, 1200, 375}, 1});
-        Command1->SetCaption(u"END"_s);
+        for (const ui::ControlDesign& row : kControls)
+            Make(row);
+        Take(Text1, u"Text1");
+        Take(Command1, u"Command1");
         connect(Command1, &ui::CommandButton::Click, this, &SelfClosingForm::Command1Click);
     }
 
