@@ -481,8 +481,14 @@ void EditModel::ReplaceText(int from, int length, const QString& with)
 {
     // The whole text replaced takes the new text's handle: a paste into an empty field
     // keeps the pasted characters where they are.
+    // A key's insert or delete changes the buffer where it is, with room to grow; Qt 6.11
+    // copies the whole text for a replace that changes its length.
     if (from == 0 && length == this->length())
         text_ = with;
+    else if (length == 0)
+        text_.insert(from, with);
+    else if (with.isEmpty())
+        text_.remove(from, length);
     else
         text_.replace(from, length, with);
 }
