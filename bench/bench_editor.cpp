@@ -2,8 +2,8 @@
 // The text field's editor against Qt's own line edit, at 10 to 1,000,000 characters: a
 // keystroke with the repaint it causes, a blink of the caret, and a click that places
 // the caret. Each field is shown alone with the focus and the program's face, the caret
-// at the end of its text and the line scrolled there, as after a long paste. A blink is the field's own blink
-// timer firing, delivered as its timer event, and the repaint that follows.
+// at the end of its text and the line scrolled there, as after a long paste. A blink is the field's
+// own blink timer firing, delivered as its timer event, and the repaint that follows.
 
 #include <QtCore/QAbstractEventDispatcher>
 #include <QtGui/QStyleHints>

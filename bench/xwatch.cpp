@@ -61,13 +61,16 @@ struct Display {
         if (xcb_connection_has_error(connection))
             Fail("cannot open the display");
         root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
+        const xcb_query_extension_reply_t* damage =
+            xcb_get_extension_data(connection, &xcb_damage_id);
         const xcb_query_extension_reply_t* test = xcb_get_extension_data(connection, &xcb_test_id);
         if (!damage || !damage->present || !test || !test->present)
             Fail("the display has no DAMAGE or no XTEST extension");
         damageEvent = damage->first_event;
         free(xcb_damage_query_version_reply(
-            connection, xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+            connection,
+            xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION,
+                                     XCB_DAMAGE_MINOR_VERSION),
             nullptr));
     }
     ~Display() { xcb_disconnect(connection); }
@@ -114,8 +117,8 @@ struct Display {
         if (!atom)
             return std::nullopt;
         xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, atom->atom, XCB_ATOM_CARDINAL, 0, 1),
-            nullptr);
+            connection,
+            xcb_get_property(connection, 0, window, atom->atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
         std::optional<std::uint32_t> pid;
         if (reply && xcb_get_property_value_length(reply) == 4)
             pid = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
@@ -139,7 +142,8 @@ struct Display {
         const int count = setup->max_keycode - setup->min_keycode + 1;
         xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
             connection,
-            xcb_get_keyboard_mapping(connection, setup->min_keycode, static_cast<std::uint8_t>(count)),
+            xcb_get_keyboard_mapping(connection, setup->min_keycode,
+                                     static_cast<std::uint8_t>(count)),
             nullptr);
         if (!map)
             Fail("no keyboard mapping");
@@ -212,7 +216,9 @@ int FirstPixels(char** program)
 int Keys(char** arguments)
 {
     const Display display;
-    const auto number = [](const char* text) { return static_cast<int>(std::strtol(text, nullptr, 0)); };
+    const auto number = [](const char* text) {
+        return static_cast<int>(std::strtol(text, nullptr, 0));
+    };
     const auto window = static_cast<xcb_window_t>(std::strtoul(arguments[0], nullptr, 0));
     const int left = number(arguments[1]);
     const int top = number(arguments[2]);
@@ -262,7 +268,8 @@ int main(int argc, char* argv[])
         return FirstPixels(argv + 2);
     if (mode == "keys" && argc == 9)
         return Keys(argv + 2);
-    std::fprintf(stderr, "usage: bench_xwatch first-pixels PROGRAM [ARGUMENT...]\n"
-                         "       bench_xwatch keys WINDOW LEFT TOP WIDTH HEIGHT PRESSES GAP_MS\n");
+    std::fprintf(stderr,
+                 "usage: bench_xwatch first-pixels PROGRAM [ARGUMENT...]\n"
+                 "       bench_xwatch keys WINDOW LEFT TOP WIDTH HEIGHT PRESSES GAP_MS\n");
     return 2;
 }

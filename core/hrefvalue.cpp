@@ -10,20 +10,20 @@ namespace {
 // The named character references that HTML reads without their semicolon (the Latin-1
 // ones of HTML 3.2 and 4), case as they must be written.
 constexpr std::array<std::u16string_view, 106> kLegacyNames{
-    u"AElig", u"AMP", u"Aacute", u"Acirc", u"Agrave", u"Aring", u"Atilde", u"Auml",
-    u"COPY", u"Ccedil", u"ETH", u"Eacute", u"Ecirc", u"Egrave", u"Euml", u"GT",
-    u"Iacute", u"Icirc", u"Igrave", u"Iuml", u"LT", u"Ntilde", u"Oacute", u"Ocirc",
-    u"Ograve", u"Oslash", u"Otilde", u"Ouml", u"QUOT", u"REG", u"THORN", u"Uacute",
-    u"Ucirc", u"Ugrave", u"Uuml", u"Yacute", u"aacute", u"acirc", u"acute", u"aelig",
-    u"agrave", u"amp", u"aring", u"atilde", u"auml", u"brvbar", u"ccedil", u"cedil",
-    u"cent", u"copy", u"curren", u"deg", u"divide", u"eacute", u"ecirc", u"egrave",
-    u"eth", u"euml", u"frac12", u"frac14", u"frac34", u"gt", u"iacute", u"icirc",
-    u"iexcl", u"igrave", u"iquest", u"iuml", u"laquo", u"lt", u"macr", u"micro",
-    u"middot", u"nbsp", u"not", u"ntilde", u"oacute", u"ocirc", u"ograve", u"ordf",
-    u"ordm", u"oslash", u"otilde", u"ouml", u"para", u"plusmn", u"pound", u"quot",
-    u"raquo", u"reg", u"sect", u"shy", u"sup1", u"sup2", u"sup3", u"szlig",
-    u"thorn", u"times", u"uacute", u"ucirc", u"ugrave", u"uml", u"uuml", u"yacute",
-    u"yen", u"yuml",
+    u"AElig",  u"AMP",    u"Aacute", u"Acirc",  u"Agrave", u"Aring",  u"Atilde", u"Auml",
+    u"COPY",   u"Ccedil", u"ETH",    u"Eacute", u"Ecirc",  u"Egrave", u"Euml",   u"GT",
+    u"Iacute", u"Icirc",  u"Igrave", u"Iuml",   u"LT",     u"Ntilde", u"Oacute", u"Ocirc",
+    u"Ograve", u"Oslash", u"Otilde", u"Ouml",   u"QUOT",   u"REG",    u"THORN",  u"Uacute",
+    u"Ucirc",  u"Ugrave", u"Uuml",   u"Yacute", u"aacute", u"acirc",  u"acute",  u"aelig",
+    u"agrave", u"amp",    u"aring",  u"atilde", u"auml",   u"brvbar", u"ccedil", u"cedil",
+    u"cent",   u"copy",   u"curren", u"deg",    u"divide", u"eacute", u"ecirc",  u"egrave",
+    u"eth",    u"euml",   u"frac12", u"frac14", u"frac34", u"gt",     u"iacute", u"icirc",
+    u"iexcl",  u"igrave", u"iquest", u"iuml",   u"laquo",  u"lt",     u"macr",   u"micro",
+    u"middot", u"nbsp",   u"not",    u"ntilde", u"oacute", u"ocirc",  u"ograve", u"ordf",
+    u"ordm",   u"oslash", u"otilde", u"ouml",   u"para",   u"plusmn", u"pound",  u"quot",
+    u"raquo",  u"reg",    u"sect",   u"shy",    u"sup1",   u"sup2",   u"sup3",   u"szlig",
+    u"thorn",  u"times",  u"uacute", u"ucirc",  u"ugrave", u"uml",    u"uuml",   u"yacute",
+    u"yen",    u"yuml",
 };
 
 bool IsDigit(char16_t c)

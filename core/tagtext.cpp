@@ -28,8 +28,8 @@ std::u16string_view Decimal(std::int64_t value, std::array<char16_t, 24>& buffer
     auto at = end;
     const bool negative = value < 0;
     // Work on the magnitude as unsigned so the most negative value needs no care.
-    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value)
-                                       : static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     do {
         *--at = static_cast<char16_t>(u'0' + magnitude % 10);
         magnitude /= 10;
@@ -51,8 +51,8 @@ TagParts FontTagParts(std::int32_t sizeNumber, std::u16string_view colorText,
 {
     std::array<char16_t, 24> digits{};
     const auto sizeAttribute = Decimal(std::int64_t{sizeNumber} + 2, digits);
-    return {Join({u"<FONT size=", quote, sizeAttribute, quote, u" color=", quote, colorText,
-                  quote, u">"}),
+    return {Join({u"<FONT size=", quote, sizeAttribute, quote, u" color=", quote, colorText, quote,
+                  u">"}),
             u"</FONT>"};
 }
 

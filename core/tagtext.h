@@ -41,7 +41,7 @@ TagParts LinkTagParts(std::u16string_view address, std::u16string_view quote);
 
 // One size option button of the FONT window.
 struct SizeRow {
-    int option;              // OptionN
+    int option;  // OptionN
     std::u16string_view caption;
     std::int32_t sizeNumber;
     double previewPoints;
@@ -61,7 +61,7 @@ struct ColorRow {
     int option;  // OptionN
     int shape;   // ShapeN, the swatch
     bool fromSwatch;
-    ColorValue fixedColor;  // the preview colour of a fixed row
+    ColorValue fixedColor;          // the preview colour of a fixed row
     std::u16string_view colorName;  // the colour text of a fixed row
 
     ColorValue PreviewColor(ColorValue swatchFill) const;

@@ -55,8 +55,7 @@ int main(int argc, char* argv[])
     out.flush();
 
     QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(header.toUtf8()) < 0) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(header.toUtf8()) < 0) {
         std::fprintf(stderr, "embed_pixels: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -22,6 +22,8 @@ inline constexpr std::u16string_view kCommand3Says = u"終了します";
 
 using enum ui::ControlKind;
 
+// The rows stand as the design lists each control, not as the formatter would wrap them.
+// clang-format off
 inline constexpr std::array<ui::ControlDesign, 8> kControls{{
     {.kind = CommandButton, .name = u"Command3", .rect = {2640, 840, 735, 375}, .tabIndex = 7,
      .caption = u"END", .accessibleName = u"終了 (END)", .accessibleDescription = kCommand3Says},
@@ -43,6 +45,7 @@ inline constexpr std::array<ui::ControlDesign, 8> kControls{{
     {.kind = Label, .name = u"Label2", .rect = {-120, 120, 3735, 255}, .tabIndex = 5,
      .backColor = ui::kGrey},
 }};
+// clang-format on
 static_assert(ui::BuildsAWindow(kControls));
 
 constexpr const ui::ControlDesign& Row(std::u16string_view name)

@@ -28,6 +28,8 @@ inline constexpr ui::FontSpec k9pt{9};
 // says the colour instead; a size button reads its caption, in the group 大きさ. The
 // custom swatch takes the focus in its tab place and opens the chooser from the keyboard
 // too.
+// The rows stand as the design lists each control, not as the formatter would wrap them.
+// clang-format off
 inline constexpr std::array<ui::ControlDesign, 36> kControls{{
     {.kind = CommandButton, .name = u"Command1", .rect = {240, 3960, 4215, 225},
      .tabIndex = 25, .caption = u"作成したタグを、クリップボードにコピー", .font = k9pt},
@@ -98,6 +100,7 @@ inline constexpr std::array<ui::ControlDesign, 36> kControls{{
     // The custom colour swatch, white until the chooser gives it a colour.
     {.kind = Shape, .name = u"Shape6", .rect = {3480, 1560, 375, 255}, .fillColor = 0x00FFFFFF},
 }};
+// clang-format on
 static_assert(ui::BuildsAWindow(kControls));
 
 constexpr const ui::ControlDesign& Row(std::u16string_view name)
@@ -141,12 +144,14 @@ constexpr bool PairsEveryRow(const std::array<std::u16string_view, N>& names,
 }
 static_assert(PairsEveryRow(kSizeOptionNames, core::SizeChoice));
 static_assert(PairsEveryRow(kColorOptionNames, core::ColorChoice));
-static_assert([] {
-    for (std::size_t i = 0; i < kSizeOptionNames.size(); ++i)
-        if (Row(kSizeOptionNames[i]).caption != core::SizeChoice[i].caption)
-            return false;
-    return true;
-}(), "a size button shows its row's caption");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kSizeOptionNames.size(); ++i)
+            if (Row(kSizeOptionNames[i]).caption != core::SizeChoice[i].caption)
+                return false;
+        return true;
+    }(),
+    "a size button shows its row's caption");
 
 // Which buttons a screen reader hears as a group, and which label names which.
 inline constexpr std::u16string_view kSizeGroup = u"大きさ";

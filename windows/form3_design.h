@@ -16,6 +16,8 @@ inline constexpr ui::FormDesign kForm{u"もこ・ぱれっと", 4680, 3180};
 
 using enum ui::ControlKind;
 
+// The rows stand as the design lists each control, not as the formatter would wrap them.
+// clang-format off
 inline constexpr std::array<ui::ControlDesign, 16> kControls{{
     {.kind = CommandButton, .name = u"Command2", .rect = {120, 2880, 4455, 255},
      .tabIndex = 12, .caption = u"作成したタグを、クリップボードにコピー"},
@@ -52,6 +54,7 @@ inline constexpr std::array<ui::ControlDesign, 16> kControls{{
     {.kind = Label, .name = u"Label1", .rect = {-2160, 120, 7815, 255}, .tabIndex = 0,
      .backColor = ui::kGrey},
 }};
+// clang-format on
 static_assert(ui::BuildsAWindow(kControls));
 
 constexpr const ui::ControlDesign& Row(std::u16string_view name)

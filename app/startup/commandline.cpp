@@ -12,9 +12,9 @@ constexpr std::string_view kProgram = "mokopalette";
 
 // How one of the toolkit's options takes its value.
 enum class Value {
-    None,       // -reverse
-    Next,       // -platform xcb
-    Joined,     // -qmljsdebugger=port:1234
+    None,          // -reverse
+    Next,          // -platform xcb
+    Joined,        // -qmljsdebugger=port:1234
     NextOrJoined,  // -style Fusion, -style=Fusion
 };
 
@@ -26,20 +26,14 @@ struct ToolkitOption {
 // The options that QGuiApplication and QApplication document and take out of the
 // command line themselves; each may also be written with two dashes.
 constexpr std::array kToolkitOptions{
-    ToolkitOption{"platform", Value::Next},
-    ToolkitOption{"platformpluginpath", Value::Next},
-    ToolkitOption{"platformtheme", Value::Next},
-    ToolkitOption{"plugin", Value::Next},
-    ToolkitOption{"qmljsdebugger", Value::Joined},
-    ToolkitOption{"qwindowgeometry", Value::Next},
-    ToolkitOption{"qwindowicon", Value::Next},
-    ToolkitOption{"qwindowtitle", Value::Next},
-    ToolkitOption{"reverse", Value::None},
-    ToolkitOption{"session", Value::Next},
+    ToolkitOption{"platform", Value::Next},        ToolkitOption{"platformpluginpath", Value::Next},
+    ToolkitOption{"platformtheme", Value::Next},   ToolkitOption{"plugin", Value::Next},
+    ToolkitOption{"qmljsdebugger", Value::Joined}, ToolkitOption{"qwindowgeometry", Value::Next},
+    ToolkitOption{"qwindowicon", Value::Next},     ToolkitOption{"qwindowtitle", Value::Next},
+    ToolkitOption{"reverse", Value::None},         ToolkitOption{"session", Value::Next},
     ToolkitOption{"display", Value::Next},   // X11
     ToolkitOption{"geometry", Value::Next},  // X11
-    ToolkitOption{"style", Value::NextOrJoined},
-    ToolkitOption{"stylesheet", Value::NextOrJoined},
+    ToolkitOption{"style", Value::NextOrJoined},   ToolkitOption{"stylesheet", Value::NextOrJoined},
     ToolkitOption{"widgetcount", Value::None},
 };
 
@@ -47,8 +41,8 @@ CommandLine Refuse(std::string reason)
 {
     CommandLine refused;
     refused.action = CommandLine::Action::Refuse;
-    refused.refusal = std::string(kProgram) + ": " + reason + "; try '" + std::string(kProgram) +
-                      " --help'.";
+    refused.refusal =
+        std::string(kProgram) + ": " + reason + "; try '" + std::string(kProgram) + " --help'.";
     return refused;
 }
 
@@ -61,8 +55,9 @@ std::string Quoted(std::string_view word)
 
 const ToolkitOption* FindToolkitOption(std::string_view name)
 {
-    const auto* found = std::find_if(kToolkitOptions.begin(), kToolkitOptions.end(),
-                                     [name](const ToolkitOption& option) { return option.name == name; });
+    const auto* found =
+        std::find_if(kToolkitOptions.begin(), kToolkitOptions.end(),
+                     [name](const ToolkitOption& option) { return option.name == name; });
     return found == kToolkitOptions.end() ? nullptr : found;
 }
 
@@ -99,8 +94,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments)
             name = name.substr(0, name.find('='));
         }
         const ToolkitOption* option = FindToolkitOption(name);
-        const bool joinable = option && (option->value == Value::Joined ||
-                                         option->value == Value::NextOrJoined);
+        const bool joinable =
+            option && (option->value == Value::Joined || option->value == Value::NextOrJoined);
         if (!option || (hasJoined && !joinable))
             return Refuse("unknown option " + Quoted(word));
 
@@ -155,15 +150,16 @@ std::string NoDisplaySentence(const char* display, const char* waylandDisplay,
     const auto set = [](const char* variable) { return variable && *variable; };
     std::string sentence(kProgram);
     if (!set(display) && !set(waylandDisplay)) {
-        sentence += ": there is no display to open a window on (neither DISPLAY nor "
-                    "WAYLAND_DISPLAY is set)";
+        sentence +=
+            ": there is no display to open a window on (neither DISPLAY nor "
+            "WAYLAND_DISPLAY is set)";
     } else {
         const auto describe = [&set](std::string_view name, const char* variable) {
             return std::string(name) +
                    (set(variable) ? " is \"" + std::string(variable) + "\"" : " is not set");
         };
-        sentence += ": could not connect to the display (" + describe("DISPLAY", display) +
-                    ", " + describe("WAYLAND_DISPLAY", waylandDisplay);
+        sentence += ": could not connect to the display (" + describe("DISPLAY", display) + ", " +
+                    describe("WAYLAND_DISPLAY", waylandDisplay);
         const std::string platform = !platformOption.empty() ? std::string(platformOption)
                                      : set(platformVariable) ? std::string(platformVariable)
                                                              : std::string();

@@ -4,8 +4,9 @@
 // title-less group boxes with one exclusive QButtonGroup, QPushButton, and focusable
 // named group boxes for the frames. Every control stands where the window's design places
 // it. As a stock program would, it makes all three windows at start and only shows FONT
-// and LINK when asked, each put back as it first opened, as the program's windows open. The end-to-end test plays the same keys to a screen reader
-// against these windows and against the program's (tests/e2e/orca_road.py).
+// and LINK when asked, each put back as it first opened, as the program's windows open. The
+// end-to-end test plays the same keys to a screen reader against these windows and against the
+// program's (tests/e2e/orca_road.py).
 
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QTranslator>
@@ -138,7 +139,8 @@ public:
         shown_->setAlignment(Qt::AlignHCenter);
         auto* tagLabel = MakeLabel(this, design::Row(u"Label10"), u"作成したタグ"_s);
         tag_ = MakeField(this, design::Row(u"Text1"), tagLabel);
-        copy_ = MakeButton(this, design::Row(u"Command1"), u"作成したタグを、クリップボードにコピー"_s);
+        copy_ =
+            MakeButton(this, design::Row(u"Command1"), u"作成したタグを、クリップボードにコピー"_s);
 
         Reset();
         QWidget* last = text_;
@@ -241,10 +243,10 @@ private:
             if (!part.isEmpty())
                 reading << part;
         preview_->setAccessibleDescription(reading.join(u"、"_s));
-        const std::u16string tag = core::BuildFontTag(
-            std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                static_cast<std::size_t>(text.size())),
-            sizeNumber_, colorText_, u"\"");
+        const std::u16string tag =
+            core::BuildFontTag(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                   static_cast<std::size_t>(text.size())),
+                               sizeNumber_, colorText_, u"\"");
         tag_->setText(Q(tag));
     }
 
@@ -284,7 +286,8 @@ public:
         shown_->setAlignment(Qt::AlignHCenter);
         tag_ = MakeField(this, design::Row(u"Text3"),
                          MakeLabel(this, design::Row(u"Label6"), u"作成したタグ"_s));
-        copy_ = MakeButton(this, design::Row(u"Command2"), u"作成したタグを、クリップボードにコピー"_s);
+        copy_ =
+            MakeButton(this, design::Row(u"Command2"), u"作成したタグを、クリップボードにコピー"_s);
         setTabOrder(text_, address_);
         setTabOrder(address_, preview_);
         setTabOrder(preview_, tag_);
@@ -306,7 +309,8 @@ public:
 
     static std::u16string_view View(const QString& text)
     {
-        return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+        return {reinterpret_cast<const char16_t*>(text.utf16()),
+                static_cast<std::size_t>(text.size())};
     }
 
     void Refresh()
@@ -335,7 +339,8 @@ public:
         resize(ui::TwipsToPixels(design::kForm.width), ui::TwipsToPixels(design::kForm.height));
         MakeBand(this, design::Row(u"Label2"));
         MakeLabel(this, design::Row(u"Label3"), u"もこ・ぱれっと"_s);
-        auto* instruction = MakeFrame(this, design::Row(u"Picture1"), u"作るタグを選んでください"_s);
+        auto* instruction =
+            MakeFrame(this, design::Row(u"Picture1"), u"作るタグを選んでください"_s);
         MakeLabel(instruction, design::Row(u"Label1"), u"作るタグを選んでください"_s);
         auto* font = MakeButton(this, design::Row(u"Command1"), u"FONT"_s);
         auto* link = MakeButton(this, design::Row(u"Command2"), u"LINK"_s);
@@ -343,7 +348,7 @@ public:
         auto* line = MakeField(this, design::Row(u"Text1"), nullptr);
         line->setEnabled(false);
         const std::pair<QWidget*, std::u16string_view> spoken[] = {
-            {font, u"Command1"}, {link, u"Command2"}, {end, u"Command3"},
+            {font, u"Command1"}, {link, u"Command2"},        {end, u"Command3"},
             {line, u"Text1"},    {instruction, u"Picture1"},
         };
         for (const auto& [control, name] : spoken) {

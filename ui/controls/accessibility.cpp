@@ -105,7 +105,8 @@ private:
 // A picture frame: a panel, which a screen reader enters, named by the label above it.
 class PictureAccessible final : public QAccessibleWidget {
 public:
-    explicit PictureAccessible(PictureBox* picture) : QAccessibleWidget(picture, QAccessible::Grouping)
+    explicit PictureAccessible(PictureBox* picture)
+        : QAccessibleWidget(picture, QAccessible::Grouping)
     {
     }
 
@@ -125,7 +126,8 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         const auto children = Children();
-        const auto found = std::find(children.begin(), children.end(), child ? child->object() : nullptr);
+        const auto found =
+            std::find(children.begin(), children.end(), child ? child->object() : nullptr);
         return found == children.end() ? -1 : static_cast<int>(found - children.begin());
     }
 

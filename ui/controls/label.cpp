@@ -138,8 +138,7 @@ const QTextLayout& Label::Layout()
         layout_->beginLayout();
         qreal y = 0;
         int hidden = 0;
-        for (QTextLine line = layout_->createLine(); line.isValid();
-             line = layout_->createLine()) {
+        for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
             line.setLineWidth(width());
             line.setPosition({0, y});
             y += line.height();

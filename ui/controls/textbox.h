@@ -43,8 +43,8 @@ public:
     // window's copy of it. The two then hold one buffer, which the next call edits where
     // the parts have changed since, as long as neither has been written otherwise: a key
     // typed into a text of millions of characters costs the tag one character.
-    void ShowJoined(std::u16string_view opening, const TextBox& field,
-                    std::u16string_view closing, QString& joined);
+    void ShowJoined(std::u16string_view opening, const TextBox& field, std::u16string_view closing,
+                    QString& joined);
     void SetFont(const FontSpec& spec);
     void SetVisible(bool visible);
     void SetEnabled(bool enabled);

@@ -14,10 +14,10 @@ void InstallJapaneseFace()
     // Qt tries a face's substitutes, in order, only where the face itself is missing, so
     // nothing has to scan the installed fonts at start. IPAPGothic shares MS PGothic's
     // metrics; the others are Japanese proportional gothics too.
-    QFont::insertSubstitutions(QString::fromUtf16(kDesignFace),
-                               {u"IPAPGothic"_s, u"IPAPゴシック"_s, u"VL PGothic"_s,
-                                u"TakaoPGothic"_s, u"Noto Sans CJK JP"_s,
-                                u"Source Han Sans JP"_s, u"IPAGothic"_s});
+    QFont::insertSubstitutions(
+        QString::fromUtf16(kDesignFace),
+        {u"IPAPGothic"_s, u"IPAPゴシック"_s, u"VL PGothic"_s, u"TakaoPGothic"_s,
+         u"Noto Sans CJK JP"_s, u"Source Han Sans JP"_s, u"IPAGothic"_s});
 }
 
 void UseDesignFont()

@@ -18,7 +18,8 @@ inline std::u16string_view View(const QString& text)
 
 inline QString ToQString(std::u16string_view text)
 {
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
 }
 
 // `opening`, `text` and `closing` joined, in one new buffer.

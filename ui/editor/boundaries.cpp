@@ -38,9 +38,8 @@ enum class Run { Space, Punctuation, Han, Hiragana, Katakana, Other, Joiner };
 
 bool IsAsciiPunctuation(char32_t c)
 {
-    return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60 &&
-                                                                     c != u'_') ||
-           (c >= 0x7B && c <= 0x7E);
+    return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) ||
+           (c >= 0x5B && c <= 0x60 && c != u'_') || (c >= 0x7B && c <= 0x7E);
 }
 
 Run RunOf(char32_t c)

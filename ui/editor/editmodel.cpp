@@ -139,7 +139,8 @@ std::optional<EditModel::Unchanged> EditModel::unchangedSince(quint64 revision) 
 void EditModel::NoteEdit(int position, const QString&, const QString& inserted)
 {
     ++revision_;
-    recent_[static_cast<std::size_t>(revision_ % recent_.size())] = {position, Length(inserted), length()};
+    recent_[static_cast<std::size_t>(revision_ % recent_.size())] = {position, Length(inserted),
+                                                                     length()};
 }
 
 int EditModel::selectionStart() const
@@ -214,8 +215,8 @@ void EditModel::paste(const QString& text)
 
 void EditModel::ReplaceSelection(const QString& text, UndoHistory::Kind kind)
 {
-    const auto [from, to] = hasSelectedText() ? Selected(caret_)
-                                              : std::pair{caret_.cursor, caret_.cursor};
+    const auto [from, to] =
+        hasSelectedText() ? Selected(caret_) : std::pair{caret_.cursor, caret_.cursor};
     Replace(from, to, text, kind);
 }
 
@@ -232,8 +233,8 @@ void EditModel::backspace()
     const int at = caret_.cursor;
     if (at == 0)
         return;
-    const bool pair = at > 1 && text_.at(at - 1).isLowSurrogate() &&
-                      text_.at(at - 2).isHighSurrogate();
+    const bool pair =
+        at > 1 && text_.at(at - 1).isLowSurrogate() && text_.at(at - 2).isHighSurrogate();
     Replace(at - (pair ? 2 : 1), at, {}, UndoHistory::Kind::Backspace);
 }
 
@@ -424,7 +425,8 @@ void EditModel::inputMethodEvent(const QInputMethodEvent& event)
             // starts, and how far from there the caret goes. Like Qt's line edit, this
             // parts no undo steps.
             const int cursor = std::clamp(attribute.start + attribute.length, 0, length());
-            const int anchor = attribute.length != 0 ? std::clamp(attribute.start, 0, length()) : cursor;
+            const int anchor =
+                attribute.length != 0 ? std::clamp(attribute.start, 0, length()) : cursor;
             if (Caret{cursor, anchor} != caret_)
                 Place({cursor, anchor});
             break;

@@ -202,7 +202,7 @@ private:
         int lengthAfter = 0;
     };
     std::array<Edit, 16> recent_{};
-    int operations_ = 0;   // operations under way, one within another
+    int operations_ = 0;    // operations under way, one within another
     bool changes_ = false;  // whether the operation under way changed anything
 };
 

@@ -5,6 +5,7 @@
 #include "ui/editor/lineeditaccessible.h"
 #include "ui/editor/textannouncer.h"
 
+#include <QtCore/QMimeData>
 #include <QtCore/QtMath>
 #include <QtGui/QClipboard>
 #include <QtGui/QDropEvent>
@@ -15,7 +16,6 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtGui/QStyleHints>
-#include <QtCore/QMimeData>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyle>
@@ -332,9 +332,15 @@ const QPixmap& LineEdit::FramePicture() const
     // What the frame's look depends on. The style keeps no picture of its own for a
     // painter set to paint a child, and the inside repaints the frame round the text
     // on every change.
-    const FrameLook look{size(),         hasFocus(),          isEnabled(),
-                         isActiveWindow(), underMouse(),       layoutDirection(),
-                         palette().cacheKey(), style(),        devicePixelRatioF()};
+    const FrameLook look{size(),
+                         hasFocus(),
+                         isEnabled(),
+                         isActiveWindow(),
+                         underMouse(),
+                         layoutDirection(),
+                         palette().cacheKey(),
+                         style(),
+                         devicePixelRatioF()};
     if (look == frameLook_ && !framePicture_.isNull())
         return framePicture_;
     frameLook_ = look;
@@ -542,11 +548,10 @@ void LineEdit::mousePressEvent(QMouseEvent* event)
     CommitComposition();
     const QPoint at = event->position().toPoint();
     // Any button but the right one makes a third click, as in Qt's line edit.
-    const bool tripleClick = sinceDoubleClick_.isValid() &&
-                             !sinceDoubleClick_.hasExpired(
-                                 QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
-                             (at - doubleClickAt_).manhattanLength() <
-                                 QApplication::startDragDistance();
+    const bool tripleClick =
+        sinceDoubleClick_.isValid() &&
+        !sinceDoubleClick_.hasExpired(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
+        (at - doubleClickAt_).manhattanLength() < QApplication::startDragDistance();
     // As in Qt's line edit, a press that is no third click leaves the time for one
     // running: a click near the double click soon after still selects the line.
     if (tripleClick)
@@ -640,9 +645,9 @@ QMenu* LineEdit::createStandardContextMenu()
     add("Cu&t", QKeySequence::Cut, hasSelectedText(), [this] { cut(); });
     add("&Copy", QKeySequence::Copy, hasSelectedText(), [this] { copy(); });
     add("&Paste", QKeySequence::Paste,
-        !QGuiApplication::clipboard()->text(QClipboard::Clipboard).isEmpty(),
-        [this] { paste(); });
-    add("Delete", QKeySequence::UnknownKey, hasSelectedText(), [this] { model_.deleteSelection(); });
+        !QGuiApplication::clipboard()->text(QClipboard::Clipboard).isEmpty(), [this] { paste(); });
+    add("Delete", QKeySequence::UnknownKey, hasSelectedText(),
+        [this] { model_.deleteSelection(); });
     menu->addSeparator();
     add("Select All", QKeySequence::SelectAll, model_.length() > 0 && !all,
         [this] { selectAll(); });

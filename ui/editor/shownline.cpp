@@ -219,7 +219,8 @@ void ShownLine::Ensure()
         anchor_ = cursor;
         anchorX_ = LineX(Index(cursor));
     } else {
-        Build(-kOverhang, width + kOverhang, std::abs(cursor - anchor_) <= kExactReach ? cursor : -1);
+        Build(-kOverhang, width + kOverhang,
+              std::abs(cursor - anchor_) <= kExactReach ? cursor : -1);
     }
     relayout_ = false;
     if (CaretIndex() < 0) {
@@ -322,7 +323,8 @@ void ShownLine::Lay()
         const int before = std::min(cursor, kDirectionSearch);
         QString searched = whole.sliced(cursor - before, before).toString();
         searched += model_.composition().text;
-        searched += whole.sliced(cursor).first(std::min<qsizetype>(whole.size() - cursor, kDirectionSearch));
+        searched += whole.sliced(cursor).first(
+            std::min<qsizetype>(whole.size() - cursor, kDirectionSearch));
         direction_ = QStringView(searched).isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     }
     if (model_.isComposing() && cursor >= from_ && cursor <= to_) {

@@ -49,7 +49,8 @@ public:
     void Scroll();
 
     // The characters laid out, and the x in the text area where the layout's origin is
-    // drawn (a fraction of a pixel, as in Qt's line edit). Positions of the text map to the layout as Index() says.
+    // drawn (a fraction of a pixel, as in Qt's line edit). Positions of the text map to the layout
+    // as Index() says.
     const QTextLayout& Layout();
     qreal Origin();
     // Where a position of the text is in the layout; -1 outside the laid out stretch.
@@ -108,10 +109,10 @@ private:
     int compositionLength_ = 0;
     // The whole line's x of the layout's origin.
     qreal shift_ = 0;
-    bool dirty_ = true;   // the model changed since the line was laid out
-    bool stale_ = false;  // the text changed since: the layout no longer matches it
+    bool dirty_ = true;     // the model changed since the line was laid out
+    bool stale_ = false;    // the text changed since: the layout no longer matches it
     bool relayout_ = true;  // the text or the composition changed since the layout
-    int laidAt_ = 0;  // where the caret was when the line was laid out
+    int laidAt_ = 0;        // where the caret was when the line was laid out
     // The direction the line is laid out in: the text's, or with a composition in it
     // that of the two together.
     Qt::LayoutDirection direction_ = Qt::LeftToRight;

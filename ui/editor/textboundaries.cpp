@@ -19,12 +19,12 @@ constexpr qsizetype kContext = 32;
 QTextBoundaryFinder::BoundaryType FinderType(Boundary boundary)
 {
     switch (boundary) {
-        case QAccessible::WordBoundary:
-            return QTextBoundaryFinder::Word;
-        case QAccessible::SentenceBoundary:
-            return QTextBoundaryFinder::Sentence;
-        default:
-            return QTextBoundaryFinder::Grapheme;
+    case QAccessible::WordBoundary:
+        return QTextBoundaryFinder::Word;
+    case QAccessible::SentenceBoundary:
+        return QTextBoundaryFinder::Sentence;
+    default:
+        return QTextBoundaryFinder::Grapheme;
     }
 }
 

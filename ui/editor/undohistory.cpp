@@ -40,8 +40,7 @@ bool Combine(const TextEdit& first, const TextEdit& second, TextEdit* combined)
         both.away += second.away.mid(p + a - q);
     both.removedLength = Length(both.away);
     // What is left of `first`'s insertion around `second`'s, which stands in the text.
-    both.insertedLength =
-        std::max(0, q - p) + second.insertedLength + std::max(0, p + a - (q + r));
+    both.insertedLength = std::max(0, q - p) + second.insertedLength + std::max(0, p + a - (q + r));
     *combined = std::move(both);
     return true;
 }

@@ -80,7 +80,7 @@ public:
 
 private:
     std::vector<Step> steps_;
-    std::size_t done_ = 0;  // steps_[0, done_) are done, the rest undone
+    std::size_t done_ = 0;   // steps_[0, done_) are done, the rest undone
     bool separate_ = false;  // the next edit begins a step
     // Whether the next edit may run on with the last step done: not when an undo or a
     // redo left the history where a step apart begins.

@@ -102,7 +102,8 @@ void Form::ApplyReading()
             members.push_back(client_->findChild<OptionButton*>(ToQString(name)));
         Q_ASSERT_X(!members.empty() && members.front(), "Form::ApplyReading",
                    "a group of option buttons the window lacks");
-        auto* made = new OptionGroup(members.front()->parentWidget(), ToQString(group.name), members);
+        auto* made =
+            new OptionGroup(members.front()->parentWidget(), ToQString(group.name), members);
         made->setObjectName(ToQString(group.name));
     }
     for (const LabelDesign& label : reading_.labels) {
@@ -111,7 +112,8 @@ void Form::ApplyReading()
         // A text box shares its name with its editor, which is what a screen reader reads.
         if (QWidget* widget = control(label.control))
             buddy = widget;
-        Q_ASSERT_X(caption && buddy, "Form::ApplyReading", "a label for a control the window lacks");
+        Q_ASSERT_X(caption && buddy, "Form::ApplyReading",
+                   "a label for a control the window lacks");
         caption->SetBuddy(buddy);
     }
 }

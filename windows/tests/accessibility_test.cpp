@@ -228,10 +228,10 @@ private slots:
         QTest::newRow("blue") << u"Option7"_s << u"色"_s << u"Label5"_s << 0 << 6 << false;
         QTest::newRow("black") << u"Option11"_s << u"色"_s << u"Label5"_s << 4 << 6 << false;
         QTest::newRow("custom") << u"Option12"_s << u"色"_s << u"Label5"_s << 5 << 6 << false;
-        QTest::newRow("size 3, reopened") << u"Option3"_s << u"大きさ"_s << u"Label4"_s << 2 << 5
-                                          << true;
-        QTest::newRow("black, reopened") << u"Option11"_s << u"色"_s << u"Label5"_s << 4 << 6
-                                         << true;
+        QTest::newRow("size 3, reopened")
+            << u"Option3"_s << u"大きさ"_s << u"Label4"_s << 2 << 5 << true;
+        QTest::newRow("black, reopened")
+            << u"Option11"_s << u"色"_s << u"Label5"_s << 4 << 6 << true;
     }
     void optionButtonsStandInNamedGroups()
     {

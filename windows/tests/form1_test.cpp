@@ -264,10 +264,13 @@ private slots:
             else
                 Press("Command3");
             QTimer::singleShot(0, this, [&] {
-                connect(linkTimer, &ui::IntervalTimer::Timer, this, [&] {
-                    tagAfterEnd = EditorOf(link, "Text3")->text();
-                    link->windowHandle()->close();
-                }, Qt::SingleShotConnection);
+                connect(
+                    linkTimer, &ui::IntervalTimer::Timer, this,
+                    [&] {
+                        tagAfterEnd = EditorOf(link, "Text3")->text();
+                        link->windowHandle()->close();
+                    },
+                    Qt::SingleShotConnection);
                 testing_support::Type(EditorOf(link, "txtmoji"), u"still"_s);
             });
         });

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include <QtGui/QAccessible>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QAccessible>
 #include <QtGui/QClipboard>
 #include <QtGui/QFontInfo>
 #include <QtTest/QTest>
@@ -61,10 +61,7 @@ private:
     QWidget* customSwatch() const { return Get<QWidget>("Label9"); }
 
 private slots:
-    void initTestCase()
-    {
-        app::PrepareApplication(*qApp);
-    }
+    void initTestCase() { app::PrepareApplication(*qApp); }
     void init() { MakeWindow(); }
     void cleanup() { DropWindow(); }
 
@@ -105,12 +102,16 @@ private slots:
         QTest::newRow("txtmoji") << u"txtmoji"_s << QString() << 9.0 << false << false
                                  << u"表示する文字"_s;
         QTest::newRow("Option3") << u"Option3"_s << u"3"_s << 9.0 << false << false << QString();
-        QTest::newRow("Option8") << u"Option8"_s << u"Option8"_s << 9.0 << false << false << u"赤"_s;
-        QTest::newRow("Label9") << u"Label9"_s << QString() << 36.0 << false << false << u"その他の色"_s;
-        QTest::newRow("Label8") << u"Label8"_s << u"完成予想"_s << 9.75 << true << false << QString();
+        QTest::newRow("Option8") << u"Option8"_s << u"Option8"_s << 9.0 << false << false
+                                 << u"赤"_s;
+        QTest::newRow("Label9") << u"Label9"_s << QString() << 36.0 << false << false
+                                << u"その他の色"_s;
+        QTest::newRow("Label8") << u"Label8"_s << u"完成予想"_s << 9.75 << true << false
+                                << QString();
         QTest::newRow("Label6") << u"Label6"_s << u"その他"_s << 9.0 << true << false << QString();
         QTest::newRow("Label1") << u"Label1"_s << u"FONT"_s << 12.0 << true << false << QString();
-        QTest::newRow("Label7") << u"Label7"_s << QString() << 9.75 << false << false << u"完成予想"_s;
+        QTest::newRow("Label7") << u"Label7"_s << QString() << 9.75 << false << false
+                                << u"完成予想"_s;
     }
     void controlsShowTheirDesignValues() { testing_support::CheckDesignValues(form.get()); }
 
@@ -147,10 +148,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QString>("marked");
-        QTest::newRow("size 3 then red") << QStringList{u"Option3"_s, u"Option8"_s}
-                                         << u"Option8"_s;
-        QTest::newRow("red then size 3") << QStringList{u"Option8"_s, u"Option3"_s}
-                                         << u"Option3"_s;
+        QTest::newRow("size 3 then red") << QStringList{u"Option3"_s, u"Option8"_s} << u"Option8"_s;
+        QTest::newRow("red then size 3") << QStringList{u"Option8"_s, u"Option3"_s} << u"Option3"_s;
     }
     void sizeAndColourCombine()
     {
@@ -363,49 +362,48 @@ private slots:
             return Change([name](Form2Test& test) { test.Click(name); });
         };
         QTest::newRow("typed text")
-            << QStringList() << Change([](Form2Test& test) {
-                   QTest::keyClick(test.txtmoji(), Qt::Key_A);
-               })
+            << QStringList()
+            << Change([](Form2Test& test) { QTest::keyClick(test.txtmoji(), Qt::Key_A); })
             << u"<FONT size=\"2\" color=\"black\">a</FONT>"_s << u"a"_s << 0x00000000u;
-        QTest::newRow("size button Option1") << QStringList() << click("Option1")
-                                             << u"<FONT size=\"3\" color=\"black\"></FONT>"_s
-                                             << QString() << 0x00000000u;
-        QTest::newRow("size button Option2") << QStringList() << click("Option2")
-                                             << u"<FONT size=\"4\" color=\"black\"></FONT>"_s
-                                             << QString() << 0x00000000u;
-        QTest::newRow("size button Option3") << QStringList() << click("Option3")
-                                             << u"<FONT size=\"5\" color=\"black\"></FONT>"_s
-                                             << QString() << 0x00000000u;
-        QTest::newRow("size button Option4") << QStringList() << click("Option4")
-                                             << u"<FONT size=\"6\" color=\"black\"></FONT>"_s
-                                             << QString() << 0x00000000u;
-        QTest::newRow("size button Option5") << QStringList() << click("Option5")
-                                             << u"<FONT size=\"7\" color=\"black\"></FONT>"_s
-                                             << QString() << 0x00000000u;
-        QTest::newRow("colour button Option7") << QStringList() << click("Option7")
-                                               << u"<FONT size=\"2\" color=\"blue\"></FONT>"_s
-                                               << QString() << 0x00FF0000u;
-        QTest::newRow("colour button Option8") << QStringList() << click("Option8")
-                                               << u"<FONT size=\"2\" color=\"red\"></FONT>"_s
-                                               << QString() << 0x000000FFu;
-        QTest::newRow("colour button Option9") << QStringList() << click("Option9")
-                                               << u"<FONT size=\"2\" color=\"yellow\"></FONT>"_s
-                                               << QString() << 0x0000FFFFu;
-        QTest::newRow("colour button Option10") << QStringList() << click("Option10")
-                                                << u"<FONT size=\"2\" color=\"white\"></FONT>"_s
-                                                << QString() << 0x00FFFFFFu;
+        QTest::newRow("size button Option1")
+            << QStringList() << click("Option1") << u"<FONT size=\"3\" color=\"black\"></FONT>"_s
+            << QString() << 0x00000000u;
+        QTest::newRow("size button Option2")
+            << QStringList() << click("Option2") << u"<FONT size=\"4\" color=\"black\"></FONT>"_s
+            << QString() << 0x00000000u;
+        QTest::newRow("size button Option3")
+            << QStringList() << click("Option3") << u"<FONT size=\"5\" color=\"black\"></FONT>"_s
+            << QString() << 0x00000000u;
+        QTest::newRow("size button Option4")
+            << QStringList() << click("Option4") << u"<FONT size=\"6\" color=\"black\"></FONT>"_s
+            << QString() << 0x00000000u;
+        QTest::newRow("size button Option5")
+            << QStringList() << click("Option5") << u"<FONT size=\"7\" color=\"black\"></FONT>"_s
+            << QString() << 0x00000000u;
+        QTest::newRow("colour button Option7")
+            << QStringList() << click("Option7") << u"<FONT size=\"2\" color=\"blue\"></FONT>"_s
+            << QString() << 0x00FF0000u;
+        QTest::newRow("colour button Option8")
+            << QStringList() << click("Option8") << u"<FONT size=\"2\" color=\"red\"></FONT>"_s
+            << QString() << 0x000000FFu;
+        QTest::newRow("colour button Option9")
+            << QStringList() << click("Option9") << u"<FONT size=\"2\" color=\"yellow\"></FONT>"_s
+            << QString() << 0x0000FFFFu;
+        QTest::newRow("colour button Option10")
+            << QStringList() << click("Option10") << u"<FONT size=\"2\" color=\"white\"></FONT>"_s
+            << QString() << 0x00FFFFFFu;
         // The black button is marked at load: another is marked first.
-        QTest::newRow("colour button Option11") << QStringList{u"Option8"_s} << click("Option11")
-                                                << u"<FONT size=\"2\" color=\"black\"></FONT>"_s
-                                                << QString() << 0x00000000u;
+        QTest::newRow("colour button Option11")
+            << QStringList{u"Option8"_s} << click("Option11")
+            << u"<FONT size=\"2\" color=\"black\"></FONT>"_s << QString() << 0x00000000u;
         // The custom swatch is white at load.
         QTest::newRow("colour button Option12")
             << QStringList() << click("Option12")
             << u"<FONT size=\"2\" color=\"&HFF00FF00FF\"></FONT>"_s << QString() << 0x00FFFFFFu;
         QTest::newRow("colour confirmed in the chooser")
             << QStringList{u"Option12"_s} << Change([](Form2Test& test) {
-                   QVERIFY(testing_support::ChooseColor(test.customSwatch(),
-                                                        QColor(0x12, 0x34, 0x56)));
+                   QVERIFY(
+                       testing_support::ChooseColor(test.customSwatch(), QColor(0x12, 0x34, 0x56)));
                })
             << u"<FONT size=\"2\" color=\"&H1200340056\"></FONT>"_s << QString() << 0x00563412u;
         QTest::newRow("chooser cancelled")
@@ -413,12 +411,10 @@ private slots:
                    QVERIFY(testing_support::CancelChooser(test.customSwatch()));
                })
             << u"<FONT size=\"2\" color=\"&H0000000000\"></FONT>"_s << QString() << 0x00000000u;
-        QTest::newRow("hand edit of the tag field")
-            << QStringList() << Change([](Form2Test& test) {
-                   test.tagField()->setFocus();
-                   QTest::keyClick(test.tagField(), Qt::Key_J);
-               })
-            << kEmptyBlackTag << QString() << 0x00000000u;
+        QTest::newRow("hand edit of the tag field") << QStringList() << Change([](Form2Test& test) {
+            test.tagField()->setFocus();
+            QTest::keyClick(test.tagField(), Qt::Key_J);
+        }) << kEmptyBlackTag << QString() << 0x00000000u;
         // Loaded anew, with its timer running and not yet fired.
         QTest::newRow("reopened") << QStringList{u"Option3"_s} << Change([](Form2Test& test) {
             test.form->close();
@@ -591,7 +587,8 @@ private slots:
         QGuiApplication::clipboard()->setText(text);
         QTest::keySequence(txtmoji(), QKeySequence::Paste);
         QCOMPARE(txtmoji()->text().size(), 40'000);
-        QTRY_COMPARE(tagField()->text(), u"<FONT size=\"2\" color=\"black\">"_s + text + u"</FONT>"_s);
+        QTRY_COMPARE(tagField()->text(),
+                     u"<FONT size=\"2\" color=\"black\">"_s + text + u"</FONT>"_s);
         QCOMPARE(tagField()->cursorPosition(), 0);  // the tag shows from its start
     }
 

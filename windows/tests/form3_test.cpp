@@ -44,7 +44,6 @@ private:
     ui::Label* preview() const { return Get<ui::Label>("Label5"); }
     void Copy() { Click("Command2"); }
 
-
 private slots:
     void initTestCase() { app::PrepareApplication(*qApp); }
     void init() { MakeWindow(); }
@@ -81,12 +80,17 @@ private slots:
         testing_support::AddDesignValueColumns();
         QTest::newRow("Command2") << u"Command2"_s << u"作成したタグを、クリップボードにコピー"_s
                                   << 9.0 << false << false << QString();
-        QTest::newRow("Text1") << u"Text1"_s << u"http://"_s << 9.0 << false << false << u"リンク先"_s;
-        QTest::newRow("Text3") << u"Text3"_s << QString() << 9.0 << false << false << u"作成したタグ"_s;
+        QTest::newRow("Text1") << u"Text1"_s << u"http://"_s << 9.0 << false << false
+                               << u"リンク先"_s;
+        QTest::newRow("Text3") << u"Text3"_s << QString() << 9.0 << false << false
+                               << u"作成したタグ"_s;
         QTest::newRow("Label2") << u"Label2"_s << u"LINK"_s << 11.25 << true << false << QString();
-        QTest::newRow("Label4") << u"Label4"_s << u"リンク先"_s << 9.0 << false << false << QString();
-        QTest::newRow("Label5") << u"Label5"_s << QString() << 11.25 << false << true << u"完成予想"_s;
-        QTest::newRow("Label8") << u"Label8"_s << u"完成予想"_s << 9.75 << true << false << QString();
+        QTest::newRow("Label4") << u"Label4"_s << u"リンク先"_s << 9.0 << false << false
+                                << QString();
+        QTest::newRow("Label5") << u"Label5"_s << QString() << 11.25 << false << true
+                                << u"完成予想"_s;
+        QTest::newRow("Label8") << u"Label8"_s << u"完成予想"_s << 9.75 << true << false
+                                << QString();
     }
     void controlsShowTheirDesignValues() { testing_support::CheckDesignValues(form.get()); }
 
@@ -111,8 +115,8 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::newRow("plain") << u"top"_s << u"http://example.jp/"_s
                                << u"<A href=\"http://example.jp/\">top</A>"_s;
-        QTest::newRow("markup and quote") << u"<b>&\"x\"</b>"_s << u"a>b"_s
-                                          << u"<A href=\"a>b\"><b>&\"x\"</b></A>"_s;
+        QTest::newRow("markup and quote")
+            << u"<b>&\"x\"</b>"_s << u"a>b"_s << u"<A href=\"a>b\"><b>&\"x\"</b></A>"_s;
         QTest::newRow("japanese") << u"日本語のページ"_s << u"http://例え.jp/"_s
                                   << u"<A href=\"http://例え.jp/\">日本語のページ</A>"_s;
         QTest::newRow("emptied address") << u"x"_s << QString() << u"<A href=\"\">x</A>"_s;
@@ -142,12 +146,14 @@ private slots:
         QTest::addColumn<Change>("change");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("typed text") << QString() << Change([](Form3Test& test) {
-            QTest::keyClick(test.txtmoji(), Qt::Key_A);
-        }) << u"<A href=\"http://\">a</A>"_s << u"a"_s;
-        QTest::newRow("typed address") << QString() << Change([](Form3Test& test) {
-            QTest::keyClick(test.address(), Qt::Key_X);
-        }) << u"<A href=\"xhttp://\"></A>"_s << QString();
+        QTest::newRow("typed text")
+            << QString()
+            << Change([](Form3Test& test) { QTest::keyClick(test.txtmoji(), Qt::Key_A); })
+            << u"<A href=\"http://\">a</A>"_s << u"a"_s;
+        QTest::newRow("typed address")
+            << QString()
+            << Change([](Form3Test& test) { QTest::keyClick(test.address(), Qt::Key_X); })
+            << u"<A href=\"xhttp://\"></A>"_s << QString();
         QTest::newRow("hand edit of the tag field") << QString() << Change([](Form3Test& test) {
             test.tagField()->setFocus();
             QTest::keyClick(test.tagField(), Qt::Key_J);
@@ -254,8 +260,7 @@ private slots:
         QCOMPARE(&slot.Instance(), &window);
         QCOMPARE(EditorOf(&window, "txtmoji"), text);
         QCOMPARE(text->text(), u"kept"_s);
-        QTRY_COMPARE(EditorOf(&window, "Text3")->text(),
-                     u"<A href=\"http://\">kept</A>"_s);
+        QTRY_COMPARE(EditorOf(&window, "Text3")->text(), u"<A href=\"http://\">kept</A>"_s);
     }
 
     void tabCyclesFieldsFrameTagAndButton()

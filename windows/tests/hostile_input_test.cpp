@@ -18,10 +18,10 @@
 #include <QtGui/QInputMethodEvent>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
@@ -129,8 +129,8 @@ QString FreshTag(Window window, const QString& text, const QString& address = {}
 {
     if (window == Window::Font)
         return u"<FONT size=\"2\" color=\"black\">"_s + text + u"</FONT>"_s;
-    return u"<A href=\"http://"_s + QString(address).replace(u'"', u"&quot;"_s) + u"\">"_s +
-           text + u"</A>"_s;
+    return u"<A href=\"http://"_s + QString(address).replace(u'"', u"&quot;"_s) + u"\">"_s + text +
+           u"</A>"_s;
 }
 
 // A string of `units` UTF-16 code units that cycles through every kind of hostile
@@ -170,8 +170,7 @@ QByteArray Difference(const QString& actual, const QString& expected)
         // As a number: Qt 6.11 takes a char16_t as a character, and no base with it.
         return i < s.size() ? u"U+%1"_s.arg(uint{s[i].unicode()}, 4, 16, QChar(u'0')) : u"end"_s;
     };
-    return u"%1 units, expected %2; first difference at %3: %4, expected %5"_s
-        .arg(actual.size())
+    return u"%1 units, expected %2; first difference at %3: %4, expected %5"_s.arg(actual.size())
         .arg(expected.size())
         .arg(at)
         .arg(unit(actual, at), unit(expected, at))
@@ -299,15 +298,15 @@ private:
             u"\uFEFFa\uFEFF\uFFFE\uFFFF"_s);
         row("bold markup pasted", u"<b>bold</b>"_s, Route::Paste, u"<b>bold</b>"_s);
         row("bold markup typed", u"<b>bold</b>"_s, Route::Type, u"<b>bold</b>"_s);
-        row("image markup", u"<img src=\"/usr/share/pixmaps/debian-logo.png\">"_s,
-            Route::Paste, u"<img src=\"/usr/share/pixmaps/debian-logo.png\">"_s);
+        row("image markup", u"<img src=\"/usr/share/pixmaps/debian-logo.png\">"_s, Route::Paste,
+            u"<img src=\"/usr/share/pixmaps/debian-logo.png\">"_s);
         row("entities typed", u"&amp;&lt;&#65;&nbsp;"_s, Route::Type, u"&amp;&lt;&#65;&nbsp;"_s);
         row("link markup", u"<a href=\"http://example.invalid/\">link</a>"_s, Route::Paste,
             u"<a href=\"http://example.invalid/\">link</a>"_s);
         row("closing tags and quotes", u"\"'</FONT></A><A href=\""_s, Route::Type,
             u"\"'</FONT></A><A href=\""_s);
-        row("a whole document", u"<html><body><h1>x</h1><script>alert(1)</script>"_s,
-            Route::Paste, u"<html><body><h1>x</h1><script>alert(1)</script>"_s);
+        row("a whole document", u"<html><body><h1>x</h1><script>alert(1)</script>"_s, Route::Paste,
+            u"<html><body><h1>x</h1><script>alert(1)</script>"_s);
         row("access-key marker", u"&File && more"_s, Route::Type, u"&File && more"_s);
         const QString million = Mixed(1'000'000);
         row("1,000,000 characters", million, Route::Paste, ShownByLineEdit(million));
@@ -505,25 +504,22 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("colorText");
 
-        QTest::newRow("opaque colour") << u"set"_s << QColor(0x12, 0x34, 0x56) << QString()
-                                       << u"&H1200340056"_s;
+        QTest::newRow("opaque colour")
+            << u"set"_s << QColor(0x12, 0x34, 0x56) << QString() << u"&H1200340056"_s;
         QTest::newRow("half transparent colour")
             << u"set"_s << QColor(0x12, 0x34, 0x56, 0x80) << QString() << u"&H1200340056"_s;
         QTest::newRow("fully transparent colour")
             << u"set"_s << QColor(0xAB, 0xCD, 0xEF, 0) << QString() << u"&HAB00CD00EF"_s;
-        QTest::newRow("white") << u"set"_s << QColor(Qt::white) << QString()
-                               << u"&HFF00FF00FF"_s;
-        QTest::newRow("pure blue") << u"set"_s << QColor(0, 0, 255) << QString()
-                                   << u"&H00000000FF"_s;
-        QTest::newRow("invalid colour") << u"set"_s << QColor() << QString()
-                                        << u"&H0000000000"_s;
+        QTest::newRow("white") << u"set"_s << QColor(Qt::white) << QString() << u"&HFF00FF00FF"_s;
+        QTest::newRow("pure blue")
+            << u"set"_s << QColor(0, 0, 255) << QString() << u"&H00000000FF"_s;
+        QTest::newRow("invalid colour") << u"set"_s << QColor() << QString() << u"&H0000000000"_s;
         QTest::newRow("wide-gamut colour beyond the range")
-            << u"set"_s << QColor::fromRgbF(1.5f, -0.5f, 0.25f) << QString()
-            << u"&HFF00000040"_s;
+            << u"set"_s << QColor::fromRgbF(1.5f, -0.5f, 0.25f) << QString() << u"&HFF00000040"_s;
         QTest::newRow("HSV colour with alpha")
             << u"set"_s << QColor::fromHsv(300, 255, 255, 10) << QString() << u"&HFF000000FF"_s;
-        QTest::newRow("CMYK colour") << u"set"_s << QColor::fromCmyk(255, 0, 0, 0) << QString()
-                                     << u"&H0000FF00FF"_s;
+        QTest::newRow("CMYK colour")
+            << u"set"_s << QColor::fromCmyk(255, 0, 0, 0) << QString() << u"&H0000FF00FF"_s;
         QTest::newRow("typed into the HTML field")
             << u"type"_s << QColor() << u"#a1b2c3"_s << u"&HA100B200C3"_s;
         QTest::newRow("cancelled before any colour was accepted")

@@ -10,8 +10,8 @@
 #include <QtGui/QInputMethodEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QColorDialog>
 
 #include <algorithm>
@@ -123,8 +123,7 @@ inline void CheckDesignValues(const QWidget* window)
 
 // Every control that stands on the window's client area or in a frame is a row of its
 // design, once, and every row that shows stands there: the rows hold the whole window.
-inline void CheckEveryControlIsARow(const QWidget* window,
-                                    std::span<const ui::ControlDesign> rows)
+inline void CheckEveryControlIsARow(const QWidget* window, std::span<const ui::ControlDesign> rows)
 {
     QStringList designed;
     for (const ui::ControlDesign& row : rows)

@@ -128,7 +128,8 @@ void FontWindow(windows::Form2& form)
     Expect(QColorDialog::customColor(0) == chosen, "the colour is among the custom colours");
     TickAfter(&form, [&] { Click(Find<QWidget>(&form, "Option12")); });
 
-    const QString tag = u"<FONT size=\"5\" color=\"&H1200340056\"><b>moko</b> もこ・ぱれっと😀</FONT>"_s;
+    const QString tag =
+        u"<FONT size=\"5\" color=\"&H1200340056\"><b>moko</b> もこ・ぱれっと😀</FONT>"_s;
     auto* field = EditorOf(&form, "Text1");
     Expect(field && field->text() == tag, "the FONT tag");
     Click(Find<QWidget>(&form, "Command1"));

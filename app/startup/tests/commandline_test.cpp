@@ -49,13 +49,15 @@ TEST_P(Parse, DecidesWhatTheProgramDoes)
 INSTANTIATE_TEST_SUITE_P(
     Words, Parse,
     testing::Values(
-        ParseCase{"nothing", {}, Action::Run},
-        ParseCase{"long_help", {"--help"}, Action::ShowHelp},
+        ParseCase{"nothing", {}, Action::Run}, ParseCase{"long_help", {"--help"}, Action::ShowHelp},
         ParseCase{"short_help", {"-h"}, Action::ShowHelp},
         ParseCase{"long_version", {"--version"}, Action::ShowVersion},
         ParseCase{"short_version", {"-v"}, Action::ShowVersion},
-        ParseCase{"help_after_toolkit_option", {"-platform", "xcb", "--help"}, Action::ShowHelp,
-                  {}, "xcb"},
+        ParseCase{"help_after_toolkit_option",
+                  {"-platform", "xcb", "--help"},
+                  Action::ShowHelp,
+                  {},
+                  "xcb"},
         ParseCase{"first_of_help_and_version", {"--version", "--help"}, Action::ShowVersion},
         ParseCase{"help_before_unknown", {"--help", "--bogus"}, Action::ShowHelp},
         ParseCase{"unknown_before_help", {"--bogus", "--help"}, Action::Refuse, "'--bogus'"},
@@ -68,18 +70,28 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"empty_argument", {""}, Action::Refuse, "unexpected argument ''"},
         ParseCase{"end_of_options", {"--"}, Action::Run},
         ParseCase{"argument_after_end", {"--", "x"}, Action::Refuse, "unexpected argument 'x'"},
-        ParseCase{"help_after_end_is_an_argument", {"--", "--help"}, Action::Refuse,
+        ParseCase{"help_after_end_is_an_argument",
+                  {"--", "--help"},
+                  Action::Refuse,
                   "unexpected argument '--help'"},
         // The toolkit's own options, with their values, go through.
         ParseCase{"platform", {"-platform", "wayland"}, Action::Run, {}, "wayland"},
         ParseCase{"platform_two_dashes", {"--platform", "xcb"}, Action::Run, {}, "xcb"},
-        ParseCase{"platform_with_plugin_options", {"-platform", "xcb:nograb"}, Action::Run, {},
+        ParseCase{"platform_with_plugin_options",
+                  {"-platform", "xcb:nograb"},
+                  Action::Run,
+                  {},
                   "xcb:nograb"},
-        ParseCase{"last_platform_counts", {"-platform", "xcb", "-platform", "offscreen"},
-                  Action::Run, {}, "offscreen"},
-        ParseCase{"platform_without_value", {"-platform"}, Action::Refuse,
-                  "'-platform' needs a value"},
-        ParseCase{"platform_joined_is_unknown", {"-platform=xcb"}, Action::Refuse,
+        ParseCase{"last_platform_counts",
+                  {"-platform", "xcb", "-platform", "offscreen"},
+                  Action::Run,
+                  {},
+                  "offscreen"},
+        ParseCase{
+            "platform_without_value", {"-platform"}, Action::Refuse, "'-platform' needs a value"},
+        ParseCase{"platform_joined_is_unknown",
+                  {"-platform=xcb"},
+                  Action::Refuse,
                   "unknown option '-platform=xcb'"},
         ParseCase{"style", {"-style", "Fusion"}, Action::Run},
         ParseCase{"style_joined", {"-style=Fusion"}, Action::Run},
@@ -88,7 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"stylesheet", {"-stylesheet", "moko.qss"}, Action::Run},
         ParseCase{"stylesheet_joined", {"-stylesheet=moko.qss"}, Action::Run},
         ParseCase{"reverse", {"-reverse"}, Action::Run},
-        ParseCase{"reverse_takes_no_value", {"-reverse=yes"}, Action::Refuse,
+        ParseCase{"reverse_takes_no_value",
+                  {"-reverse=yes"},
+                  Action::Refuse,
                   "unknown option '-reverse=yes'"},
         ParseCase{"widgetcount", {"--widgetcount"}, Action::Run},
         ParseCase{"window_geometry", {"-qwindowgeometry", "300x200+10+10"}, Action::Run},
@@ -101,14 +115,19 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"x11_display", {"-display", ":1"}, Action::Run},
         ParseCase{"x11_geometry", {"-geometry", "300x200"}, Action::Run},
         ParseCase{"qml_debugger", {"-qmljsdebugger=port:1234"}, Action::Run},
-        ParseCase{"qml_debugger_without_value", {"-qmljsdebugger"}, Action::Refuse,
+        ParseCase{"qml_debugger_without_value",
+                  {"-qmljsdebugger"},
+                  Action::Refuse,
                   "'-qmljsdebugger' needs a value"},
         // A value is the toolkit's, however it looks.
         ParseCase{"value_that_looks_like_help", {"-qwindowtitle", "--help"}, Action::Run},
-        ParseCase{"value_that_looks_like_an_argument", {"-display", "page.html", "-reverse"},
+        ParseCase{"value_that_looks_like_an_argument",
+                  {"-display", "page.html", "-reverse"},
                   Action::Run},
-        ParseCase{"argument_after_toolkit_options", {"-reverse", "-style", "Fusion", "extra"},
-                  Action::Refuse, "unexpected argument 'extra'"}));
+        ParseCase{"argument_after_toolkit_options",
+                  {"-reverse", "-style", "Fusion", "extra"},
+                  Action::Refuse,
+                  "unexpected argument 'extra'"}));
 
 struct AnswerCase {
     const char* name;
@@ -142,12 +161,15 @@ TEST_P(Answer, PrintsWhereItBelongsAndGivesTheStatus)
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, Answer,
-    testing::Values(
-        AnswerCase{"run_prints_nothing", {}, 0, "", ""},
-        AnswerCase{"help", {"--help"}, 0, "Usage: mokopalette [OPTION]...\n", "", true},
-        AnswerCase{"version", {"-v"}, 0, "mokopalette " MOKO_VERSION "\n", ""},
-        AnswerCase{"refusal", {"--bogus"}, 2, "",
-                   "mokopalette: unknown option '--bogus'; try 'mokopalette --help'.\n"}));
+    testing::Values(AnswerCase{"run_prints_nothing", {}, 0, "", ""},
+                    AnswerCase{"help", {"--help"}, 0, "Usage: mokopalette [OPTION]...\n", "", true},
+                    AnswerCase{"version", {"-v"}, 0, "mokopalette " MOKO_VERSION "\n", ""},
+                    AnswerCase{
+                        "refusal",
+                        {"--bogus"},
+                        2,
+                        "",
+                        "mokopalette: unknown option '--bogus'; try 'mokopalette --help'.\n"}));
 
 TEST(Answer, HelpNamesEveryOptionOfItsOwn)
 {
@@ -177,9 +199,9 @@ class NoDisplay : public testing::TestWithParam<NoDisplayCase> {};
 TEST_P(NoDisplay, SaysWhatWasTriedInOneSentence)
 {
     const NoDisplayCase& c = GetParam();
-    EXPECT_EQ(app::NoDisplaySentence(c.display, c.waylandDisplay, c.platformVariable,
-                                    c.platformOption),
-              c.sentence);
+    EXPECT_EQ(
+        app::NoDisplaySentence(c.display, c.waylandDisplay, c.platformVariable, c.platformOption),
+        c.sentence);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -119,16 +119,19 @@ private slots:
         QTest::addColumn<QString>("opening");
         QTest::addColumn<QString>("closing");
         QTest::addColumn<QString>("tag");
-        QTest::newRow("typed at the end") << u"@4 x"_s << u"<B>"_s << u"</B>"_s << u"<B>mokox</B>"_s;
+        QTest::newRow("typed at the end")
+            << u"@4 x"_s << u"<B>"_s << u"</B>"_s << u"<B>mokox</B>"_s;
         QTest::newRow("erased in front") << u"@1 <"_s << u"<B>"_s << u"</B>"_s << u"<B>oko</B>"_s;
-        QTest::newRow("typed, then undone") << u"@4 x u"_s << u"<B>"_s << u"</B>"_s << u"<B>moko</B>"_s;
-        QTest::newRow("replaced whole") << u"=palette"_s << u"<B>"_s << u"</B>"_s
-                                        << u"<B>palette</B>"_s;
+        QTest::newRow("typed, then undone")
+            << u"@4 x u"_s << u"<B>"_s << u"</B>"_s << u"<B>moko</B>"_s;
+        QTest::newRow("replaced whole")
+            << u"=palette"_s << u"<B>"_s << u"</B>"_s << u"<B>palette</B>"_s;
         QTest::newRow("emptied") << u"=_"_s << u"<B>"_s << u"</B>"_s << u"<B></B>"_s;
         QTest::newRow("new opening and closing")
-            << u"@0 x"_s << u"<FONT size=\"3\">"_s << u"</FONT>"_s << u"<FONT size=\"3\">xmoko</FONT>"_s;
-        QTest::newRow("too many edits to tell")
-            << u"@4 x < x < x < x < x < x < x < x < x <"_s << u"<B>"_s << u"</B>"_s << u"<B>moko</B>"_s;
+            << u"@0 x"_s << u"<FONT size=\"3\">"_s << u"</FONT>"_s
+            << u"<FONT size=\"3\">xmoko</FONT>"_s;
+        QTest::newRow("too many edits to tell") << u"@4 x < x < x < x < x < x < x < x < x <"_s
+                                                << u"<B>"_s << u"</B>"_s << u"<B>moko</B>"_s;
     }
     void joinedTextFollowsTheField()
     {
@@ -216,8 +219,9 @@ private slots:
         clock.start();
         for (auto [timer, id] : {std::pair{&first, 1}, std::pair{&second, 2}}) {
             timer->SetInterval(5);
-            connect(timer, &ui::IntervalTimer::Timer, this,
-                    [&, id = id] { firings.append({id, clock.nsecsElapsed()}); });
+            connect(timer, &ui::IntervalTimer::Timer, this, [&, id = id] {
+                firings.append({id, clock.nsecsElapsed()});
+            });
         }
         first.SetEnabled(true);
         QTRY_VERIFY(!firings.isEmpty());  // started at different moments

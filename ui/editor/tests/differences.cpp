@@ -13,7 +13,8 @@ namespace {
 
 bool IsInputMethod(const QString& gesture)
 {
-    for (const char16_t* prefix : {u"commit:", u"replace:", u"compose:", u"caret:", u"convert:", u"select:"})
+    for (const char16_t* prefix :
+         {u"commit:", u"replace:", u"compose:", u"caret:", u"convert:", u"select:"})
         if (gesture.startsWith(QStringView(prefix)))
             return true;
     return false;
@@ -60,9 +61,12 @@ QString Involved(const Step& step)
         if (seen->selectionStart >= 0)
             at << seen->selectionStart << seen->selectionStart + seen->selected.size();
     const QString& text = step.before.text;
-    const qsizetype from = std::clamp<qsizetype>(*std::min_element(at.begin(), at.end()) - 2, 0, text.size());
-    const qsizetype to = std::clamp<qsizetype>(*std::max_element(at.begin(), at.end()) + 2, from, text.size());
-    return text.mid(from, to - from) + Middles(text, step.qt.text) + Middles(text, step.editor.text);
+    const qsizetype from =
+        std::clamp<qsizetype>(*std::min_element(at.begin(), at.end()) - 2, 0, text.size());
+    const qsizetype to =
+        std::clamp<qsizetype>(*std::max_element(at.begin(), at.end()) + 2, from, text.size());
+    return text.mid(from, to - from) + Middles(text, step.qt.text) +
+           Middles(text, step.editor.text);
 }
 
 // Whether a gesture takes back or does again a step of the undo history, by any of the
@@ -132,7 +136,8 @@ bool ReachesPastTheEnd(const QString& gesture, const Seen& before)
     const int caret = selected ? before.selectionStart : before.cursor;
     const int length = static_cast<int>(before.text.size() - before.selected.size());
     const int at = std::max(0, caret + n.value(0));
-    return (!Quoted(gesture).isEmpty() && at > length) || (n.value(1) > 0 && at + n.value(1) > length);
+    return (!Quoted(gesture).isEmpty() && at > length) ||
+           (n.value(1) > 0 && at + n.value(1) > length);
 }
 
 }  // namespace
@@ -179,7 +184,8 @@ const std::vector<Rule>& Rules()
          u"when going back a word selects nothing, QLineEdit deletes the character after the "
          "caret; the editor deletes nothing",
          [](const Step& step) {
-             return step.gesture == u"Ctrl+Shift+Backspace"_s && step.editor.text == step.before.text;
+             return step.gesture == u"Ctrl+Shift+Backspace"_s &&
+                    step.editor.text == step.before.text;
          }},
         {u"QLineEdit's caret past the end",
          u"QLineEdit's redo may leave its caret past the end of its text, or between the halves "
@@ -216,7 +222,8 @@ const std::vector<Rule>& Rules()
                         a.selectionStart == b.selectionStart && a.selected == b.selected;
              };
              return same(step.qt, step.before) && same(step.editor, step.editorBefore) &&
-                    step.qt.caret != step.before.caret && step.editor.caret == step.editorBefore.caret;
+                    step.qt.caret != step.before.caret &&
+                    step.editor.caret == step.editorBefore.caret;
          }},
         {u"a broken selection after a redo",
          u"redoing the removal of a selection, QLineEdit may keep a selection from -1, which "
@@ -252,7 +259,8 @@ const std::vector<Rule>& Rules()
                         !OnCharacterEdge(step.qt.text, step.qt.selectionStart) ||
                         HasMarkOnBlankOrSign(ui::Displayed(Involved(step)));
              // What such a word gesture took comes back otherwise by undo and redo.
-             return IsHistoryGesture(step.gesture) && EarlierWordGesture(step, [](const QString& text) {
+             return IsHistoryGesture(step.gesture) &&
+                    EarlierWordGesture(step, [](const QString& text) {
                         return HasMarkOnBlankOrSign(ui::Displayed(text));
                     });
          }},
@@ -288,8 +296,12 @@ std::optional<Divergence> FirstDivergence(const QStringList& gestures, const QLi
         Divergence found;
         found.gesture = static_cast<int>(i - 1);
         found.what = differs;
-        found.step = {i > 0 ? gestures[i - 1] : u"(none)"_s, qt[previous], editor[previous],
-                      qt[i], editor[i], {}};
+        found.step = {i > 0 ? gestures[i - 1] : u"(none)"_s,
+                      qt[previous],
+                      editor[previous],
+                      qt[i],
+                      editor[i],
+                      {}};
         for (qsizetype j = 0; j + 1 < i; ++j)
             found.step.earlier.append({gestures[j], qt[j], editor[j]});
         found.rule = Explaining(found.step);

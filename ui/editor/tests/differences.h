@@ -66,8 +66,8 @@ const Rule* Explaining(const Step& step);
 // `editor` are what each showed before the first of `gestures` and after each, in a
 // field `width` pixels wide (the editor's may stop early).
 struct Divergence {
-    int gesture = -1;  // the index of the gesture after which it shows; -1 before any
-    QString what;      // what differs
+    int gesture = -1;            // the index of the gesture after which it shows; -1 before any
+    QString what;                // what differs
     const Rule* rule = nullptr;  // the rule it is, if it is one
     Step step;
 };

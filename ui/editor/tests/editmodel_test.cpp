@@ -218,9 +218,10 @@ private slots:
             const char* script;
             bool signalled;
         } steps[] = {
-            {"@3", false},  {"#1,3", true},  {"#1,3", false},           {"#4,-3", false},
-            {"@2", true},   {"#0,10", true}, {"'x'", true},             {"Undo", true},
-            {"#0,2 Backspace", true},        {"@5", false},
+            {"@3", false},    {"#1,3", true}, {"#1,3", false},
+            {"#4,-3", false}, {"@2", true},   {"#0,10", true},
+            {"'x'", true},    {"Undo", true}, {"#0,2 Backspace", true},
+            {"@5", false},
         };
         for (const auto& step : steps) {
             changed.clear();
@@ -286,8 +287,8 @@ private slots:
             << u"人々の暮らし"_s << QList<int>{2, 3, 4, 6} << QList<int>{4, 3, 2, 0};
         QTest::newRow("brackets") << u"「もこ」です"_s << QList<int>{1, 3, 4, 6}
                                   << QList<int>{4, 3, 1, 0};
-        QTest::newRow("the ideographic space") << u"もこ　ぱれ"_s << QList<int>{3, 5}
-                                               << QList<int>{3, 0};
+        QTest::newRow("the ideographic space")
+            << u"もこ　ぱれ"_s << QList<int>{3, 5} << QList<int>{3, 0};
         QTest::newRow("full-width signs and letters")
             << u"ＡＢＣ，ｄｅｆ"_s << QList<int>{3, 4, 7} << QList<int>{4, 3, 0};
         QTest::newRow("Latin text, as Qt cuts it")

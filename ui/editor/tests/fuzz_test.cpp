@@ -74,23 +74,25 @@ private:
 };
 
 // Pieces of text, by script.
-const std::array kAscii{u"a"_s, u"b"_s, u"x"_s, u"Y"_s, u"z"_s, u"0"_s, u"7"_s, u" "_s,
-                        u"  "_s, u","_s, u"."_s, u"-"_s, u"_"_s, u"'"_s, u"\""_s, u"!"_s,
-                        u"&"_s, u"/"_s, u"("_s, u")"_s, u"~"_s, u"word"_s, u"ab cd"_s};
-const std::array kJapanese{u"も"_s, u"こ"_s, u"ぱ"_s, u"れ"_s, u"っ"_s, u"と"_s, u"ー"_s,
-                           u"モコ"_s, u"パレット"_s, u"模様"_s, u"色"_s, u"漢字"_s, u"。"_s,
-                           u"、"_s, u"「"_s, u"」"_s, u"・"_s, u"ｱﾓ"_s, u"ﾊﾟ"_s};
-const std::array kFullWidth{u"Ａ"_s, u"ｂ"_s, u"１"_s, u"！"_s, u"？"_s, u"（"_s,
-                            u"）"_s, u"\u3000"_s, u"＆"_s, u"＿"_s};
-const std::array kEmoji{u"😀"_s, u"👍🏽"_s, u"👨‍👩‍👧"_s, u"🇯🇵"_s, u"🇫🇷"_s, u"1️⃣"_s,
-                        u"#️⃣"_s, u"❤️"_s, u"🏳️‍🌈"_s, u"🙃"_s, u"𠀋"_s};
-const std::array kCombining{u"e\u0301"_s, u"a\u0308\u0323"_s, u"\u0301"_s, u"か\u3099"_s,
-                            u"n\u0303"_s, u"\u20E3"_s};
+const std::array kAscii{u"a"_s,  u"b"_s, u"x"_s, u"Y"_s, u"z"_s, u"0"_s,    u"7"_s,    u" "_s,
+                        u"  "_s, u","_s, u"."_s, u"-"_s, u"_"_s, u"'"_s,    u"\""_s,   u"!"_s,
+                        u"&"_s,  u"/"_s, u"("_s, u")"_s, u"~"_s, u"word"_s, u"ab cd"_s};
+const std::array kJapanese{u"も"_s, u"こ"_s,   u"ぱ"_s,   u"れ"_s,       u"っ"_s,
+                           u"と"_s, u"ー"_s,   u"モコ"_s, u"パレット"_s, u"模様"_s,
+                           u"色"_s, u"漢字"_s, u"。"_s,   u"、"_s,       u"「"_s,
+                           u"」"_s, u"・"_s,   u"ｱﾓ"_s,   u"ﾊﾟ"_s};
+const std::array kFullWidth{u"Ａ"_s, u"ｂ"_s, u"１"_s,     u"！"_s, u"？"_s,
+                            u"（"_s, u"）"_s, u"\u3000"_s, u"＆"_s, u"＿"_s};
+const std::array kEmoji{
+    u"😀"_s,       u"👍🏽"_s, u"👨‍👩‍👧"_s, u"🇯🇵"_s,   u"🇫🇷"_s, u"1️⃣"_s,
+    u"#️⃣"_s, u"❤️"_s,   u"🏳️‍🌈"_s,     u"🙃"_s, u"𠀋"_s};
+const std::array kCombining{u"e\u0301"_s,  u"a\u0308\u0323"_s, u"\u0301"_s,
+                            u"か\u3099"_s, u"n\u0303"_s,       u"\u20E3"_s};
 const std::array kArabic{u"مرحبا"_s, u"بالعالم"_s, u"١٢٣"_s, u"ش"_s, u"ـ"_s, u" "_s};
 const std::array kHebrew{u"שלום"_s, u"עולם"_s, u"א"_s, u"ב\u05BC"_s};
-const std::array kBidi{u"\u200E"_s, u"\u200F"_s, u"\u202A"_s, u"\u202B"_s, u"\u202C"_s,
-                       u"\u202D"_s, u"\u202E"_s, u"\u2066"_s, u"\u2067"_s, u"\u2068"_s,
-                       u"\u2069"_s, u"\u061C"_s};
+const std::array kBidi{u"\u200E"_s, u"\u200F"_s, u"\u202A"_s, u"\u202B"_s,
+                       u"\u202C"_s, u"\u202D"_s, u"\u202E"_s, u"\u2066"_s,
+                       u"\u2067"_s, u"\u2068"_s, u"\u2069"_s, u"\u061C"_s};
 // What only a paste, a drop or the program brings: the characters a key never types.
 const std::array kControls{u"\t"_s, u"\n"_s, u"\r\n"_s, u"\u2028"_s, u"\u0000"_s};
 
@@ -133,17 +135,17 @@ QString Place(Random& random)
 }
 
 const std::array kMoves{
-    u"Left"_s,         u"Right"_s,          u"Shift+Left"_s,      u"Shift+Right"_s,
-    u"Ctrl+Left"_s,    u"Ctrl+Right"_s,     u"Ctrl+Shift+Left"_s, u"Ctrl+Shift+Right"_s,
-    u"Home"_s,         u"End"_s,            u"Shift+Home"_s,      u"Shift+End"_s,
-    u"Ctrl+Home"_s,    u"Ctrl+End"_s,       u"Up"_s,              u"Down"_s};
-const std::array kDeletes{u"Backspace"_s,       u"Delete"_s,       u"Ctrl+Backspace"_s,
-                          u"Ctrl+Delete"_s,     u"Shift+Backspace"_s, u"Ctrl+Shift+Backspace"_s,
-                          u"Ctrl+Shift+Delete"_s, u"Ctrl+K"_s,      u"Ctrl+U"_s};
+    u"Left"_s,       u"Right"_s,           u"Shift+Left"_s,       u"Shift+Right"_s, u"Ctrl+Left"_s,
+    u"Ctrl+Right"_s, u"Ctrl+Shift+Left"_s, u"Ctrl+Shift+Right"_s, u"Home"_s,        u"End"_s,
+    u"Shift+Home"_s, u"Shift+End"_s,       u"Ctrl+Home"_s,        u"Ctrl+End"_s,    u"Up"_s,
+    u"Down"_s};
+const std::array kDeletes{u"Backspace"_s,         u"Delete"_s,          u"Ctrl+Backspace"_s,
+                          u"Ctrl+Delete"_s,       u"Shift+Backspace"_s, u"Ctrl+Shift+Backspace"_s,
+                          u"Ctrl+Shift+Delete"_s, u"Ctrl+K"_s,          u"Ctrl+U"_s};
 // Undo and redo as Windows and KDE have them, and as GNOME and macOS do.
-const std::array kHistory{u"Ctrl+Z"_s, u"Ctrl+Z"_s, u"Ctrl+Shift+Z"_s, u"Ctrl+Y"_s,
-                          u"Alt+Backspace"_s, u"Undo"_s, u"Redo"_s};
-const std::array kClipboard{u"Ctrl+A"_s, u"Ctrl+C"_s, u"Ctrl+X"_s, u"Ctrl+V"_s,
+const std::array kHistory{u"Ctrl+Z"_s,        u"Ctrl+Z"_s, u"Ctrl+Shift+Z"_s, u"Ctrl+Y"_s,
+                          u"Alt+Backspace"_s, u"Undo"_s,   u"Redo"_s};
+const std::array kClipboard{u"Ctrl+A"_s,      u"Ctrl+C"_s,       u"Ctrl+X"_s,      u"Ctrl+V"_s,
                             u"Ctrl+Insert"_s, u"Shift+Insert"_s, u"Shift+Delete"_s};
 
 // What an input method sends while it composes: more of the composition, its caret
@@ -163,7 +165,8 @@ QStringList Composing(Random& random, bool* composing)
         const QString text = Text(random, random.Between(1, 3), false);
         const int size = static_cast<int>(text.size());
         const int start = random.Between(0, size - 1);
-        return {u"convert:%1,%2,%3"_s.arg(Quote(text)).arg(start).arg(random.Between(1, size - start))};
+        return {
+            u"convert:%1,%2,%3"_s.arg(Quote(text)).arg(start).arg(random.Between(1, size - start))};
     }
     *composing = false;
     if (kind <= 85)
@@ -240,7 +243,8 @@ QStringList Gesture(Random& random, bool* composing)
     if (kind <= 94)
         return {u"blur"_s};
     if (kind <= 96)
-        return {u"drop:%1@%2"_s.arg(Quote(Text(random, random.Between(1, 2), true)), Place(random))};
+        return {
+            u"drop:%1@%2"_s.arg(Quote(Text(random, random.Between(1, 2), true)), Place(random))};
     return {u"menu:%1"_s.arg(random.Between(0, 8))};
 }
 
@@ -278,7 +282,7 @@ QString Script(const QStringList& gestures)
 struct Verdict {
     enum class Kind { Same, Explained, Differs, Unsound };
     Kind kind = Kind::Same;
-    QString what;  // the rule, or what differs, or what is unsound
+    QString what;      // the rule, or what differs, or what is unsound
     int gesture = -1;  // the gesture after which it shows
     Step step;
 
@@ -304,7 +308,8 @@ public:
     {
         if (verbose)
             std::fprintf(stderr, "text %s, clipboard %s, script %s\n",
-                         qPrintable(CppLiteral(played.text)), qPrintable(CppLiteral(played.clipboard)),
+                         qPrintable(CppLiteral(played.text)),
+                         qPrintable(CppLiteral(played.clipboard)),
                          qPrintable(CppLiteral(Script(played.gestures))));
         QString unsound;
         int unsoundAfter = -1;
@@ -314,7 +319,8 @@ public:
             verdict.gesture = divergence->gesture;
             verdict.step = divergence->step;
             verdict.kind = divergence->rule ? Verdict::Kind::Explained : Verdict::Kind::Differs;
-            verdict.what = divergence->rule ? QString::fromUtf16(divergence->rule->name) : divergence->what;
+            verdict.what =
+                divergence->rule ? QString::fromUtf16(divergence->rule->name) : divergence->what;
             return verdict;
         }
         if (!unsound.isEmpty()) {
@@ -328,7 +334,7 @@ public:
     // What each field shows before the first gesture and after each; the editor's stop
     // where its model becomes unsound, which `unsound` then says.
     std::pair<QList<Seen>, QList<Seen>> Both(const Case& played, QString* unsound = nullptr,
-                                            int* unsoundAfter = nullptr)
+                                             int* unsoundAfter = nullptr)
     {
         QList<Seen> qt = Play<QLineEdit>(played, {});
         QList<Seen> editor = Play<ui::LineEdit>(played, [&](ui::LineEdit& field, int i) {
@@ -430,8 +436,8 @@ Case Minimise(Bench& bench, Case found, const Verdict& verdict)
                 QList<uint> fewer = codes;
                 fewer.remove(i);
                 Case tried = found;
-                text(tried) = QString::fromUcs4(reinterpret_cast<const char32_t*>(fewer.constData()),
-                                                fewer.size());
+                text(tried) = QString::fromUcs4(
+                    reinterpret_cast<const char32_t*>(fewer.constData()), fewer.size());
                 if (still(tried)) {
                     found = tried;
                     shorter = true;
@@ -457,8 +463,8 @@ Case Minimise(Bench& bench, Case found, const Verdict& verdict)
             for (qsizetype i = 0; i < codes.size() && !shorter; ++i) {
                 QList<uint> fewer = codes;
                 fewer.remove(i);
-                const QString tried =
-                    QString::fromUcs4(reinterpret_cast<const char32_t*>(fewer.constData()), fewer.size());
+                const QString tried = QString::fromUcs4(
+                    reinterpret_cast<const char32_t*>(fewer.constData()), fewer.size());
                 Case smaller = found;
                 smaller.gestures[g] = head + Quote(tried) + tail;
                 if (Sane(smaller.gestures[g]) && still(smaller)) {
@@ -475,8 +481,10 @@ Case Minimise(Bench& bench, Case found, const Verdict& verdict)
 // A case as a row of the parity table's found cases.
 QString Row(const Case& found, const Verdict& verdict, std::uint64_t seed)
 {
-    return u"{\"%1 (seed %2)\", %3, %4, %5, nullptr},"_s.arg(verdict.what).arg(seed).arg(
-        CppLiteral(found.text), CppLiteral(Script(found.gestures)), CppLiteral(found.clipboard));
+    return u"{\"%1 (seed %2)\", %3, %4, %5, nullptr},"_s.arg(verdict.what)
+        .arg(seed)
+        .arg(CppLiteral(found.text), CppLiteral(Script(found.gestures)),
+             CppLiteral(found.clipboard));
 }
 
 // The seeds to play: MOKO_FUZZ_SEEDS=FIRST-LAST, or the suite's.
@@ -511,18 +519,21 @@ private slots:
             QSKIP("MOKO_FUZZ_SCRIPT plays one case of gestures");
         Bench bench;
         QVERIFY(bench.ready());
-        const Case played{qEnvironmentVariable("MOKO_FUZZ_TEXT"), qEnvironmentVariable("MOKO_FUZZ_CLIPBOARD"),
+        const Case played{qEnvironmentVariable("MOKO_FUZZ_TEXT"),
+                          qEnvironmentVariable("MOKO_FUZZ_CLIPBOARD"),
                           Gestures(qEnvironmentVariable("MOKO_FUZZ_SCRIPT"))};
         const auto [qt, editor] = bench.Both(played);
         for (qsizetype i = 0; i < qt.size() || i < editor.size(); ++i) {
-            std::fprintf(stderr, "%s\n", qPrintable(i == 0 ? u"at first"_s : played.gestures[i - 1]));
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(i == 0 ? u"at first"_s : played.gestures[i - 1]));
             if (i < editor.size())
                 std::fprintf(stderr, "  editor %s\n", qPrintable(Describe(editor[i])));
             if (i < qt.size())
                 std::fprintf(stderr, "  Qt's   %s\n", qPrintable(Describe(qt[i])));
         }
         const Verdict verdict = bench.Judge(played, false);
-        std::fprintf(stderr, "verdict: %s after gesture %d\n", qPrintable(verdict.what), verdict.gesture + 1);
+        std::fprintf(stderr, "verdict: %s after gesture %d\n", qPrintable(verdict.what),
+                     verdict.gesture + 1);
     }
 
     void randomGesturesActAsInQLineEdit()
@@ -566,7 +577,8 @@ private slots:
         if (qEnvironmentVariableIntValue("MOKO_FUZZ_DETAILS") != 0)
             for (const QString& detail : details)
                 std::fprintf(stderr, "%s\n", qPrintable(detail));
-        QVERIFY2(rows.isEmpty(), "the editor acts otherwise than QLineEdit: see the findings above");
+        QVERIFY2(rows.isEmpty(),
+                 "the editor acts otherwise than QLineEdit: see the findings above");
     }
 };
 

@@ -58,16 +58,17 @@ QString Describe(const Seen& seen)
     };
     return u"text %1, caret %2, selected %3 %4, PRIMARY %5, clipboard %6, caret at %7, "
            "anchor at %8, around %9 %10-%11, undo %12, redo %13%14"_s
-        .arg(CppLiteral(seen.text.left(60)))
-        .arg(seen.cursor)
-        .arg(seen.selectionStart)
-        .arg(CppLiteral(seen.selected.left(60)), CppLiteral(seen.primary.left(60)),
-             CppLiteral(seen.clipboard.left(60)), rect(seen.caret), rect(seen.anchor),
-             CppLiteral(seen.surrounding.left(60)))
-        .arg(seen.surroundingAnchor)
-        .arg(seen.surroundingCursor)
-        .arg(seen.undoAvailable ? u"yes"_s : u"no"_s, seen.redoAvailable ? u"yes"_s : u"no"_s,
-             seen.focused ? QString() : u", without the focus"_s);
+               .arg(CppLiteral(seen.text.left(60)))
+               .arg(seen.cursor)
+               .arg(seen.selectionStart)
+               .arg(CppLiteral(seen.selected.left(60)), CppLiteral(seen.primary.left(60)),
+                    CppLiteral(seen.clipboard.left(60)), rect(seen.caret), rect(seen.anchor),
+                    CppLiteral(seen.surrounding.left(60)))
+               .arg(seen.surroundingAnchor)
+               .arg(seen.surroundingCursor)
+               .arg(seen.undoAvailable ? u"yes"_s : u"no"_s,
+                    seen.redoAvailable ? u"yes"_s : u"no"_s,
+                    seen.focused ? QString() : u", without the focus"_s);
 }
 
 Seen ForInputMethod(Seen seen)

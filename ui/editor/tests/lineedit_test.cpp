@@ -4,8 +4,8 @@
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTimerEvent>
 #include <QtGui/QClipboard>
-#include <QtGui/QScreen>
 #include <QtGui/QInputMethodEvent>
+#include <QtGui/QScreen>
 #include <QtGui/QStyleHints>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -116,11 +116,10 @@ private slots:
             {"home and end", u"abc", 1, "End Home", u"abc", 0, u""},
             {"shift selects", u"abcd", 1, "Shift+Right Shift+Right", u"abcd", 3, u"bc"},
             {"right collapses a selection", u"abcd", 0, "Shift+End Right", u"abcd", 4, u""},
-            {"typing replaces a selection", u"abcd", 0, "Shift+Right Shift+Right 'X'", u"Xcd",
-             1, u""},
-            {"backspace and delete", u"abcd", 2, "Backspace Delete", u"ad", 1, u""},
-            {"word moves", u"one two three", 0, "Ctrl+Right Ctrl+Right", u"one two three", 8,
+            {"typing replaces a selection", u"abcd", 0, "Shift+Right Shift+Right 'X'", u"Xcd", 1,
              u""},
+            {"backspace and delete", u"abcd", 2, "Backspace Delete", u"ad", 1, u""},
+            {"word moves", u"one two three", 0, "Ctrl+Right Ctrl+Right", u"one two three", 8, u""},
             {"word moves back", u"one two three", 13, "Ctrl+Left", u"one two three", 8, u""},
             {"ctrl+delete takes the rest of a word", u"one two", 1, "Ctrl+Del", u"otwo", 1, u""},
             {"ctrl+backspace takes the word before", u"one two", 7, "Ctrl+Backspace", u"one ", 4,
@@ -135,7 +134,8 @@ private slots:
             {"backspace removes a surrogate pair", u"a\U0001F600", 3, "Backspace", u"a", 1, u""},
             {"right steps over a combining mark", u"e\u0301x", 0, "Right", u"e\u0301x", 2, u""},
             {"delete removes a whole cluster", u"e\u0301x", 0, "Delete", u"x", 0, u""},
-            {"japanese words", u"もこぱれっと", 0, "Shift+End", u"もこぱれっと", 6, u"もこぱれっと"},
+            {"japanese words", u"もこぱれっと", 0, "Shift+End", u"もこぱれっと", 6,
+             u"もこぱれっと"},
         };
         for (const auto& row : rows)
             QTest::newRow(row.name) << QString::fromUtf16(row.start) << row.caret

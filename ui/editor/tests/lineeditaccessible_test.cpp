@@ -114,8 +114,8 @@ private slots:
         ui::SetFieldRelations([](const ui::LineEdit*, QAccessible::Relation match) {
             ui::AccessibleRelations relations;
             if (match & QAccessible::Label)
-                relations.append({QAccessible::queryAccessibleInterface(labelling),
-                                  QAccessible::Label});
+                relations.append(
+                    {QAccessible::queryAccessibleInterface(labelling), QAccessible::Label});
             return relations;
         });
         const auto guard = qScopeGuard([] { ui::SetFieldRelations(nullptr); });

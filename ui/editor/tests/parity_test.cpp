@@ -42,10 +42,7 @@ class ParityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        LoadToolkitJapanese(*qApp);
-    }
+    void initTestCase() { LoadToolkitJapanese(*qApp); }
 
     void gesturesActAsInQLineEdit_data()
     {
@@ -81,7 +78,8 @@ private slots:
              "Ctrl+Right Ctrl+Right Ctrl+Right"_s},
             {"words selected by keys", u"alpha beta gamma"_s,
              u"Ctrl+Shift+Right Ctrl+Shift+Right Ctrl+Shift+Left Ctrl+Right Ctrl+Left"_s},
-            {"a word move off a selection", u"alpha beta gamma"_s, u"#7,6 Ctrl+Right #13,-6 Ctrl+Left"_s},
+            {"a word move off a selection", u"alpha beta gamma"_s,
+             u"#7,6 Ctrl+Right #13,-6 Ctrl+Left"_s},
             {"ctrl+backspace stops at punctuation", u"one, two.three"_s,
              u"End Ctrl+Backspace Ctrl+Backspace Ctrl+Backspace Undo Undo"_s},
             {"ctrl+delete stops at punctuation", u"one, two.three"_s,
@@ -98,7 +96,8 @@ private slots:
              QT_VERSION_CHECK(6, 8, 0)},
             // Undo and redo.
             {"typing over a selection undoes in one step", u"abcdef"_s, u"#1,3 'XY' Undo Redo"_s},
-            {"typing over a backward selection", u"abcdef"_s, u"#4,-3 'X' 'Y' Left 'Z' Undo Undo Undo"_s},
+            {"typing over a backward selection", u"abcdef"_s,
+             u"#4,-3 'X' 'Y' Left 'Z' Undo Undo Undo"_s},
             {"a run of backspaces undoes at once", u"abcdef"_s,
              u"End Backspace Backspace Backspace Undo Redo Undo"_s},
             {"a run of deletes undoes at once", u"abcdef"_s,
@@ -122,11 +121,13 @@ private slots:
              u"End 'c' commit:'もこ' commit:'ぱ' 'd' Undo Redo"_s},
             // Characters made of several code units.
             {"surrogate pairs", u"a😀b𠀋c"_s, u"Right Right Right Backspace Right Delete Undo"_s},
-            {"an emoji sequence", u"x👨‍👩‍👧y"_s, u"Right Right Delete Undo Right Backspace"_s},
+            {"an emoji sequence", u"x👨‍👩‍👧y"_s,
+             u"Right Right Delete Undo Right Backspace"_s},
             {"flags", u"🇯🇵🇫🇷"_s, u"Right Shift+Right Delete Undo End Backspace"_s},
             {"combining marks", u"e\u0301a\u0308\u0323x"_s,
              u"Right Right Shift+Left Right Backspace Backspace Undo Delete"_s},
-            {"emoji with a skin tone", u"👍🏽ok"_s, u"Right Backspace Undo Shift+Right Delete"_s},
+            {"emoji with a skin tone", u"👍🏽ok"_s,
+             u"Right Backspace Undo Shift+Right Delete"_s},
             // Right to left, and mixed.
             {"an Arabic line", u"مرحبا بالعالم"_s,
              u"Right Right Left End Home Ctrl+Left Ctrl+Left Ctrl+Right"_s},
@@ -150,15 +151,15 @@ private slots:
             {"double click takes a word", u"alpha beta, gamma"_s,
              u"dclick@7 release@7 dclick@0 release@0 dclick@17 release@17 dclick@10 release@10"_s},
             {"double click in white space", u"ab   cd"_s, u"dclick@3 release@3"_s},
-            {"triple click takes the line", u"alpha beta gamma"_s, u"dclick@7 release@7 click@7 'Z'"_s},
+            {"triple click takes the line", u"alpha beta gamma"_s,
+             u"dclick@7 release@7 click@7 'Z'"_s},
             {"double click, then drag", u"alpha beta, gamma delta"_s,
              u"dclick@7 move@14 move@2 release@2"_s},
             {"drag selects", u"alpha beta gamma"_s, u"press@1 move@5 move@9 release@9"_s},
             {"drag back past the start", lorem,
              u"End press@190 move@< move@< move@< move@< release@<"_s},
             {"drag on past the end", lorem, u"press@3 move@> move@> move@> release@>"_s},
-            {"middle click pastes the X11 selection", u"alpha beta"_s,
-             u"#0,5 middle@8 Undo"_s},
+            {"middle click pastes the X11 selection", u"alpha beta"_s, u"#0,5 middle@8 Undo"_s},
             {"click in a scrolled text", lorem, u"End click@195 'x' click@>"_s},
             {"click, then undo", u"abc"_s, u"End 'de' click@1 'x' Undo Undo"_s},
             {"text dropped in", u"alpha beta"_s, u"#0,2 drop:'もこ'@6 Undo drop:'x y'@10"_s},
@@ -187,7 +188,8 @@ private slots:
             {"menu: cut and paste", u"alpha beta"_s, u"#0,5 menu:3 End menu:5 menu:0 menu:1"_s},
         };
         for (const auto& row : rows)
-            QTest::newRow(row.name) << row.text << row.script << row.since << QString() << QString();
+            QTest::newRow(row.name)
+                << row.text << row.script << row.since << QString() << QString();
         // What the fuzz test found, each row as it printed it: `clipboard` is what the
         // clipboard holds at first; `differs` the rule (differences.h) by which the
         // editor acts otherwise than QLineEdit after the last gesture, on purpose.
@@ -198,6 +200,8 @@ private slots:
             QString clipboard;
             const char16_t* differs;
         } found[] = {
+            // Each row as the fuzz test prints it.
+            // clang-format off
             // The redo of the step before one apart lands where Qt's line edit lands it,
             // kept within the text: five keys once hung the editor there.
             {"a redo before a paste lands within the text", u""_s, u"'a' Paste Undo Undo Redo"_s,
@@ -265,6 +269,7 @@ private slots:
             {"a composition turns the line's direction", u"ם"_s, u"caret:'x',0,1"_s, {}, nullptr},
             {"dropped past the end of a long mixed line",
              u"ットعالم𠀋👨👩👧ش)/ش)אبالعالم!＆&ab cd'_\u20e3"_s, u"drop:'\u200f'@>"_s, {}, nullptr},
+            // clang-format on
         };
         for (const auto& row : found)
             QTest::newRow(row.name) << row.text << row.script << 0 << row.clipboard
@@ -294,7 +299,8 @@ private slots:
                 // The editor's model stays sound after every gesture; it is not painted
                 // when not.
                 const auto after = player.StepIf(gesture, [&] {
-                    if constexpr (std::is_same_v<std::remove_pointer_t<decltype(field)>, ui::LineEdit>)
+                    if constexpr (std::is_same_v<std::remove_pointer_t<decltype(field)>,
+                                                 ui::LineEdit>)
                         unsound = Unsound(*field);
                     return unsound.isEmpty();
                 });
@@ -312,7 +318,8 @@ private slots:
             const Step& step = divergence->step;
             return u"%1 differs after %2 (gesture %3):\n   seen %4%5\n  Qt's %6"_s.arg(
                 divergence->what, step.gesture, QString::number(divergence->gesture + 1),
-                Describe(step.editor), step.editor.told ? u", told"_s : QString(), Describe(step.qt));
+                Describe(step.editor), step.editor.told ? u", told"_s : QString(),
+                Describe(step.qt));
         };
         if (differs.isEmpty()) {
             QVERIFY2(!divergence, divergence ? qPrintable(what()) : "");

@@ -24,39 +24,39 @@ void Hear(QAccessibleEvent* event)
         return static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
     };
     switch (event->type()) {
-        case QAccessible::TextInserted: {
-            auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
-            heard << u"inserted %1 '%2' @%3"_s.arg(inserted->changePosition())
-                         .arg(inserted->textInserted())
-                         .arg(cursor());
-            break;
-        }
-        case QAccessible::TextRemoved: {
-            auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
-            heard << u"removed %1 '%2' @%3"_s.arg(removed->changePosition())
-                         .arg(removed->textRemoved())
-                         .arg(cursor());
-            break;
-        }
-        case QAccessible::TextUpdated: {
-            auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
-            heard << u"updated %1 '%2' '%3' @%4"_s.arg(updated->changePosition())
-                         .arg(updated->textRemoved(), updated->textInserted())
-                         .arg(cursor());
-            break;
-        }
-        case QAccessible::TextCaretMoved:
-            heard << u"caret %1"_s.arg(cursor());
-            break;
-        case QAccessible::TextSelectionChanged: {
-            auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
-            heard << u"selection %1 %2 @%3"_s.arg(selection->selectionStart())
-                         .arg(selection->selectionEnd())
-                         .arg(cursor());
-            break;
-        }
-        default:
-            break;
+    case QAccessible::TextInserted: {
+        auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+        heard << u"inserted %1 '%2' @%3"_s.arg(inserted->changePosition())
+                     .arg(inserted->textInserted())
+                     .arg(cursor());
+        break;
+    }
+    case QAccessible::TextRemoved: {
+        auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+        heard << u"removed %1 '%2' @%3"_s.arg(removed->changePosition())
+                     .arg(removed->textRemoved())
+                     .arg(cursor());
+        break;
+    }
+    case QAccessible::TextUpdated: {
+        auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+        heard << u"updated %1 '%2' '%3' @%4"_s.arg(updated->changePosition())
+                     .arg(updated->textRemoved(), updated->textInserted())
+                     .arg(cursor());
+        break;
+    }
+    case QAccessible::TextCaretMoved:
+        heard << u"caret %1"_s.arg(cursor());
+        break;
+    case QAccessible::TextSelectionChanged: {
+        auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+        heard << u"selection %1 %2 @%3"_s.arg(selection->selectionStart())
+                     .arg(selection->selectionEnd())
+                     .arg(cursor());
+        break;
+    }
+    default:
+        break;
     }
 }
 

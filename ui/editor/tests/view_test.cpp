@@ -227,8 +227,7 @@ private slots:
         QTest::addColumn<bool>("undone");
         QTest::addColumn<QString>("clipboard");
         QTest::newRow("empty") << QString() << 0 << 0 << QString() << false << QString();
-        QTest::newRow("nothing selected") << u"abc"_s << 1 << 0 << QString() << false
-                                          << u"x"_s;
+        QTest::newRow("nothing selected") << u"abc"_s << 1 << 0 << QString() << false << u"x"_s;
         QTest::newRow("some selected") << u"abc"_s << 1 << 1 << QString() << false << QString();
         QTest::newRow("all selected") << u"abc"_s << 0 << 3 << QString() << false << u"x"_s;
         QTest::newRow("after typing") << u"abc"_s << 3 << 0 << u"d"_s << false << QString();

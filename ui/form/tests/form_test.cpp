@@ -21,12 +21,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The rows stand as the design lists each control, not as the formatter would wrap them.
+// clang-format off
 inline constexpr ui::ControlDesign kControls[] = {
     {.kind = ui::ControlKind::TextBox, .name = u"Text1", .rect = {120, 120, 2000, 270},
      .tabIndex = 0},
     {.kind = ui::ControlKind::CommandButton, .name = u"Command1", .rect = {120, 600, 1200, 375},
      .tabIndex = 1, .caption = u"END"},
 };
+// clang-format on
 
 class SelfClosingForm final : public ui::Form {
 public:
@@ -106,8 +109,7 @@ private slots:
         QVERIFY(!focus || !client->isAncestorOf(focus));
         for (QWidget* next = form->nextInFocusChain(); next != form.get();
              next = next->nextInFocusChain())
-            QVERIFY2(next != client && !client->isAncestorOf(next),
-                     qPrintable(next->objectName()));
+            QVERIFY2(next != client && !client->isAncestorOf(next), qPrintable(next->objectName()));
 
         QTRY_VERIFY(client.isNull());
     }

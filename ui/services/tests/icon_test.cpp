@@ -71,8 +71,8 @@ private slots:
         QVERIFY(icon.availableSizes().contains(QSize(size, size)));
         // The small sizes are drawn for their size, so the icon must hand out that
         // drawing itself and not another size scaled to fit.
-        const QImage shown = icon.pixmap(QSize(size, size)).toImage().convertToFormat(
-            QImage::Format_ARGB32);
+        const QImage shown =
+            icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown, IconFile(size).convertToFormat(QImage::Format_ARGB32));
     }
 

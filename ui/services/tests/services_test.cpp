@@ -96,7 +96,6 @@ private slots:
         QVERIFY(dialog.isNull());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
-
 };
 
 QTEST_MAIN(ServicesTest)
