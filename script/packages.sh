@@ -29,6 +29,11 @@ MOKO_TEST_PACKAGES=("${MOKO_DESKTOP_PACKAGES[@]}" weston xclip wl-clipboard imag
     libgtest-dev libbenchmark-dev
     mate-settings-daemon sway wtype
     libxcb-damage0-dev libxcb-xtest0-dev)
+# The formatter the C++ sources are kept with (tests/check_format.sh), Debian 12's; other
+# versions format some lines otherwise, and the check is skipped where it is missing.
+if grep -qx 'VERSION_CODENAME=bookworm' /etc/os-release 2>/dev/null; then
+    MOKO_TEST_PACKAGES+=(clang-format-14)
+fi
 # What script/test-in-chroot needs to make a fresh Debian system to test in.
 MOKO_CHROOT_PACKAGES=(debootstrap)
 # What script/package needs beyond the package's build dependencies, which it installs
