@@ -42,6 +42,26 @@ Relations LabelledBy(const QObject* target, QAccessible::Relation match)
     return relations;
 }
 
+// The interface of the child at `index` of a list of children, as Qt's interfaces index
+// their children; null past its ends.
+template <class Object>
+QAccessibleInterface* ChildAt(const std::vector<Object*>& children, int index)
+{
+    if (index < 0 || index >= static_cast<int>(children.size()))
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(children[static_cast<std::size_t>(index)]);
+}
+
+// Where `child` stands in a list of children; -1 if it is not one of them.
+template <class Object>
+int IndexIn(const std::vector<Object*>& children, const QAccessibleInterface* child)
+{
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (child && child->object() == children[i])
+            return static_cast<int>(i);
+    return -1;
+}
+
 // The picture frame whose client area `container` is, if it is one. A screen reader sees
 // a picture's controls as the frame's own, as it sees a group box's, so that it can
 // tell a frame named by its one label from the label.
@@ -116,19 +136,10 @@ public:
     }
     // The labels in its client area.
     int childCount() const override { return static_cast<int>(Children().size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        const auto children = Children();
-        if (index < 0 || index >= static_cast<int>(children.size()))
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(children[static_cast<std::size_t>(index)]);
-    }
+    QAccessibleInterface* child(int index) const override { return ChildAt(Children(), index); }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const auto children = Children();
-        const auto found =
-            std::find(children.begin(), children.end(), child ? child->object() : nullptr);
-        return found == children.end() ? -1 : static_cast<int>(found - children.begin());
+        return IndexIn(Children(), child);
     }
 
 private:
@@ -206,18 +217,11 @@ public:
     int childCount() const override { return static_cast<int>(Of()->Members().size()); }
     QAccessibleInterface* child(int index) const override
     {
-        const auto members = Of()->Members();
-        if (index < 0 || index >= static_cast<int>(members.size()))
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(members[static_cast<std::size_t>(index)]);
+        return ChildAt(Of()->Members(), index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const auto members = Of()->Members();
-        for (std::size_t i = 0; i < members.size(); ++i)
-            if (child && child->object() == members[i])
-                return static_cast<int>(i);
-        return -1;
+        return IndexIn(Of()->Members(), child);
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
@@ -263,20 +267,10 @@ public:
     explicit ClientAccessible(ClientArea* area) : QAccessibleWidget(area, QAccessible::Client) {}
 
     int childCount() const override { return static_cast<int>(Children().size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        const auto children = Children();
-        if (index < 0 || index >= static_cast<int>(children.size()))
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(children[static_cast<std::size_t>(index)]);
-    }
+    QAccessibleInterface* child(int index) const override { return ChildAt(Children(), index); }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const auto children = Children();
-        for (std::size_t i = 0; i < children.size(); ++i)
-            if (child && child->object() == children[i])
-                return static_cast<int>(i);
-        return -1;
+        return IndexIn(Children(), child);
     }
 
 private:
