@@ -50,7 +50,8 @@ debug.debugLevel = debug.LEVEL_ALL
 debug.debugFile = open(log, "w", buffering=1, encoding="utf-8")
 sys.argv = ["orca"] + arguments
 launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
-launcher["main"].__globals__["otherOrcas"] = lambda: []
+for name in ("otherOrcas", "other_orcas"):  # Orca 43 and 48; 51
+    launcher["main"].__globals__[name] = lambda: []
 sys.exit(launcher["main"]())
 '''
 

@@ -55,21 +55,33 @@ def keys(*names):
     return ("keys", names)
 
 
+def hold(name):
+    """A key held down until Orca has answered it, then let go. Orca 51 takes a review
+    key whose release it has seen before it runs the key's command for the end of the
+    review, and reviews from the focus again at the next key."""
+    return ("hold", name)
+
+
 # What Orca says of a selection the focus leaves behind in a field, which Orca 48 tells
 # or not depending on when its threads see the field lose it.
 LEFT_SELECTION = {"Text unselected.", "Selection deleted."}
 
 
-def answer(scenario, texts):
+def answer(scenario, texts, typed=""):
     """What Orca said in answer to the scenario's action, without its echo of the keys
-    pressed, which Orca 48 may speak before or after what the key brought about, and
-    without what it says of the selection left behind."""
+    pressed, which Orca 48 may speak before or after what the key brought about, without
+    what it says of the selection left behind, and without a character `typed` in the
+    scenario before echoed once more: Orca 51 echoes a typed character by its key and may
+    again by the field's text event, when it takes that event after the next key."""
     texts = [t.strip() for t in texts if t.strip() not in LEFT_SELECTION]
-    if scenario.action[0] == "keys":
-        for key in scenario.action[1]:
+    if scenario.action[0] in ("keys", "hold"):
+        pressed = scenario.action[1] if scenario.action[0] == "keys" else (scenario.action[1],)
+        for key in pressed:
             echo = next((i for i, t in enumerate(texts) if t.lower() == key.lower()), None)
             if echo is not None:
                 del texts[echo]
+    while texts and len(texts[0]) == 1 and texts[0] in typed:
+        del texts[0]
     return texts
 
 
@@ -89,10 +101,10 @@ SCENARIOS = [
              (r"リンクタグ \(LINK\) ",)),
     Scenario("menu: Tab to END", keys("Tab"), "終了します", (r"終了 \(END\) ",)),
     Scenario("menu: Tab to the instruction frame", keys("Tab"), "作るタグを選んでください"),
-    Scenario("menu: flat review, the line in review", keys("KP_Up"), "^作るタグを選んでください$"),
-    Scenario("menu: flat review, the next line", keys("KP_Page_Up"), "終了 \\(END\\)",
+    Scenario("menu: flat review, the line in review", hold("KP_Up"), "^作るタグを選んでください$"),
+    Scenario("menu: flat review, the next line", hold("KP_Page_Up"), "終了 \\(END\\)",
              ("フォントタグ \\(FONT\\) リンクタグ \\(LINK\\) 終了 \\(END\\)",)),
-    Scenario("menu: flat review, the description line", keys("KP_Page_Up"), "^説明", ("^説明",)),
+    Scenario("menu: flat review, the description line", hold("KP_Page_Up"), "^説明", ("^説明",)),
     Scenario("menu: Tab to FONT again", keys("Tab"), "文字の大きさや、色を変更します"),
     Scenario("menu: Space opens the FONT window", keys("space"), "表示する文字",
              ("もこ・ぱれっと\u3000-FONT-", "表示する文字"), quiet_opening=True),
@@ -161,6 +173,8 @@ class Player:
             until = re.compile(r"^space\s*$")
         after = self.reader.wait_heard(f"{scenario.until!r} ({scenario.name})",
                                        lambda texts: any(until.search(t) for t in texts), since)
+        if scenario.action[0] == "hold":
+            self.desktop.xdotool("keyup", scenario.action[1])
         heard = self.reader.heard(since, after)
         if scenario.quiet_opening:
             self.openings[scenario.name] = {
@@ -186,6 +200,8 @@ class Player:
             self.windows.append(self.app.wait_window(design.MENU, "menu"))
         elif kind == "keys":
             self.desktop.key(*action[1])
+        elif kind == "hold":
+            self.desktop.xdotool("keydown", action[1])
         elif kind == "type":
             self.desktop.type(action[1])
         elif kind == "close":
@@ -265,6 +281,14 @@ def report(players, failed_copy, work):
             print(f"{side}: {name}: {opening}")
 
 
+def typed_before():
+    """For each scenario, the text typed in the scenario before it, if that one typed."""
+    before = [""]
+    for scenario in SCENARIOS[:-1]:
+        before.append(scenario.action[1] if scenario.action[0] == "type" else "")
+    return before
+
+
 def road(desktop, args):
     stock = program.reference_program("MOKO_REFERENCE_STOCK_WINDOWS")
     with orca.Session(desktop) as reader:
@@ -281,7 +305,8 @@ def road(desktop, args):
         for side, player in players.items():
             checks.check(f"Orca says what the table names of the {side} windows", not player.unheard,
                          "; ".join(player.unheard))
-        said = {side: {s.name: answer(s, player.heard[s.name]) for s in SCENARIOS}
+        said = {side: {s.name: answer(s, player.heard[s.name], typed)
+                       for s, typed in zip(SCENARIOS, typed_before())}
                 for side, player in players.items()}
         differences = [s.name for s in SCENARIOS if s.compared and not s.beyond_stock
                        and said["program"][s.name] != said["stock"][s.name]]

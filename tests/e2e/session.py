@@ -93,9 +93,10 @@ class Desktop:
             self.start(
                 "Xvfb",
                 # Without -noreset the server resets whenever its last client leaves,
-                # and drops every connection still being set up at that moment.
+                # and drops every connection still being set up at that moment. A key
+                # held down until it is answered (orca_road) does not repeat.
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                 "-dpi", "96", "-nolisten", "tcp", "-noreset"],
+                 "-dpi", "96", "-nolisten", "tcp", "-noreset", "-ardelay", "60000"],
                 env=dict(os.environ),
                 stdout=log,
                 stderr=log,
