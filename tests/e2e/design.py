@@ -56,17 +56,14 @@ _loaded = None
 
 @dataclass(frozen=True)
 class Named:
-    """A control found by its accessible name through AT-SPI, with its role (or roles):
-    the name given, or the one the design's row `control` of `form` gives it."""
-    given: str = None
-    role: object = None
-    form: str = None
-    control: str = None
+    """A control found through AT-SPI by the accessible name that the design's row
+    `control` of `form` gives it, with its role (or roles)."""
+    role: object
+    form: str
+    control: str
 
     @property
     def name(self):
-        if self.given is not None:
-            return self.given
         if _loaded is None:
             raise Failure(f"{self.control} is found by the name its design row gives it: "
                           "the road needs --design (the built design_places)")

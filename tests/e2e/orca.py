@@ -161,11 +161,9 @@ class Session:
     def _start(self, shared):
         folder = shared / "orca"
         folder.mkdir()
-        prefs = folder / "preferences"
-        prefs.mkdir()
         launcher = folder / "launch.py"
         launcher.write_text(LAUNCHER, encoding="utf-8")
-        for path in (folder, prefs, launcher):
+        for path in (folder, launcher):
             self.a11y.own(path)
         self.log = folder / "debug.log"
         env = dict(self.desktop.env, DBUS_SESSION_BUS_ADDRESS=self.a11y.session_address)
@@ -175,6 +173,9 @@ class Session:
         # given with -u; from 49 on it has neither option and reads GSettings, which a
         # keyfile of the session's own gives it here, away from the account's dconf.
         if "--enable" in _help():
+            prefs = folder / "preferences"
+            prefs.mkdir()
+            self.a11y.own(prefs)
             argv += ["-u", str(prefs), "-d", "braille", "-e", ",".join(self.options)]
         else:
             config = folder / "config"
