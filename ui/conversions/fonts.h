@@ -21,6 +21,11 @@ inline constexpr FontSpec kDefaultFont{9.0};
 // The stand-ins for the design face, best first; installs them as its substitutes.
 void InstallJapaneseFace();
 
+// The face to ask Qt for: the first of the design face and its stand-ins, in that order,
+// that is among the installed families (compared as Qt compares names, ignoring case),
+// spelt as installed; the design face where none is.
+QString ChooseFace(const QStringList& installed);
+
 // Installs the face and makes the design's default font the application's: what every
 // window and every test of a widget is set in.
 void UseDesignFont();

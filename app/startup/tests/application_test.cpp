@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <QtCore/QSettings>
 #include <QtGui/QAccessible>
+#include <QtGui/QFontInfo>
 #include <QtGui/QIcon>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -22,7 +23,10 @@ private slots:
 
     void textsAreSetInTheDesignFace()
     {
-        QCOMPARE(QApplication::font().family(), u"ＭＳ Ｐゴシック"_s);
+        // Asked for by the installed face's own name: the design face, or its twin.
+        const QString family = QApplication::font().family();
+        QVERIFY2(family == u"ＭＳ Ｐゴシック"_s || family == u"IPAPGothic"_s, qPrintable(family));
+        QCOMPARE(QFontInfo(QApplication::font()).family(), family);
     }
 
     void toolkitSpeaksJapanese()

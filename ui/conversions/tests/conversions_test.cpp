@@ -81,6 +81,31 @@ private slots:
         QCOMPARE(ui::QtPointSize(points, dpi), asked);
     }
 
+    void faceIsTheFirstInstalledOfTheDesignFaceAndItsStandIns_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("design face installed")
+            << QStringList{u"DejaVu Sans"_s, u"IPAPGothic"_s, u"ＭＳ Ｐゴシック"_s}
+            << u"ＭＳ Ｐゴシック"_s;
+        QTest::newRow("its metric twin")
+            << QStringList{u"DejaVu Sans"_s, u"IPAPGothic"_s} << u"IPAPGothic"_s;
+        QTest::newRow("stand-ins in their own order, not the list's")
+            << QStringList{u"Noto Sans CJK JP"_s, u"VL PGothic"_s} << u"VL PGothic"_s;
+        QTest::newRow("spelt as installed") << QStringList{u"ipapgothic"_s} << u"ipapgothic"_s;
+        QTest::newRow("the twin under its Japanese name")
+            << QStringList{u"IPAPゴシック"_s} << u"IPAPゴシック"_s;
+        QTest::newRow("none installed: the design face, for Qt to substitute")
+            << QStringList{u"DejaVu Sans"_s} << u"ＭＳ Ｐゴシック"_s;
+        QTest::newRow("no fonts at all") << QStringList{} << u"ＭＳ Ｐゴシック"_s;
+    }
+    void faceIsTheFirstInstalledOfTheDesignFaceAndItsStandIns()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, face);
+        QCOMPARE(ui::ChooseFace(installed), face);
+    }
+
     void designFaceResolvesToAJapaneseGothic()
     {
         // The design face where it is installed, otherwise its metric twin.
