@@ -82,7 +82,8 @@ private slots:
                                   << 9.0 << false << false << QString();
         QTest::newRow("Text1") << u"Text1"_s << u"http://"_s << 9.0 << false << false
                                << u"リンク先"_s;
-        QTest::newRow("Text3") << u"Text3"_s << QString() << 9.0 << false << false
+        // The tag field is the window's to fill, at its first tick.
+        QTest::newRow("Text3") << u"Text3"_s << kFirstTag << 9.0 << false << false
                                << u"作成したタグ"_s;
         QTest::newRow("Label2") << u"Label2"_s << u"LINK"_s << 11.25 << true << false << QString();
         QTest::newRow("Label4") << u"Label4"_s << u"リンク先"_s << 9.0 << false << false
@@ -92,7 +93,11 @@ private slots:
         QTest::newRow("Label8") << u"Label8"_s << u"完成予想"_s << 9.75 << true << false
                                 << QString();
     }
-    void controlsShowTheirDesignValues() { testing_support::CheckDesignValues(form.get()); }
+    void controlsShowTheirDesignValues()
+    {
+        QVERIFY(testing_support::WaitUntilResting(form.get()));
+        testing_support::CheckDesignValues(form.get());
+    }
 
     void everyControlHasADesignedPlace()
     {
